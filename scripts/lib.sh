@@ -1,0 +1,40 @@
+# Shared by the scripts: installs missing Debian packages and configures the build.
+# shellcheck shell=bash
+
+root_dir="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+
+# Packages the program needs to build and show its window with its fonts.
+run_packages=(cmake g++ make qt6-base-dev fonts-arphic-uming fonts-arphic-ukai)
+# And the tests, benchmarks and fuzzers on top.
+test_packages=("${run_packages[@]}" libgtest-dev libbenchmark-dev libicu-dev clang libclang-rt-14-dev xvfb xauth xdotool)
+
+install_packages() {
+    local missing=()
+    local package
+    for package in "$@"; do
+        if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
+            missing+=("$package")
+        fi
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+    local sudo=()
+    if [ "$(id -u)" -ne 0 ]; then
+        if ! command -v sudo >/dev/null 2>&1; then
+            echo "These packages are missing and neither root nor sudo is at hand: ${missing[*]}" >&2
+            exit 1
+        fi
+        sudo=(sudo)
+    fi
+    echo "Installing ${missing[*]}"
+    "${sudo[@]}" apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+# configure BUILD_DIR [cmake options...]
+configure() {
+    local build_dir="$1"
+    shift
+    cmake -S "$root_dir" -B "$build_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
+}
+
+jobs="$(nproc 2>/dev/null || echo 2)"

@@ -1,0 +1,162 @@
+// Both conversions on the dates that matter: leap months, the table's ends, New Years, malformed input.
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <vector>
+
+#include "lunar_calendar.h"
+
+namespace lc = lunar_calendar;
+
+namespace {
+
+std::string Narrow(std::u16string_view text) {
+    std::string out;
+    for (const char16_t c : text) out += c < 0x80 ? static_cast<char>(c) : '?';
+    return out;
+}
+
+struct SolarCase {
+    std::u16string_view solar;
+    std::u16string_view lunar;
+};
+
+TEST(SolarToLunar, ConvertsGregorianDates) {
+    const SolarCase cases[] = {
+        {u"2014 10 24", u"2014闰九月初一"},  // 2014 has a leap month after month 9
+        {u"2014 11 22", u"2014十月初一"},
+        {u"2014 9 24", u"2014九月初一"},
+        {u"2025 7 25", u"2025闰六月初一"},
+        {u"2025 6 25", u"2025六月初一"},
+        {u"2025 4 27", u"2025三月三十"},
+        {u"2013 6 12", u"2013五月初五"},  // Dragon Boat Festival
+        {u"2033 12 22", u"2033闰冬月初一"},
+        {u"1900 1 30", u"1899腊月三十"},  // before the New Year of 1900: lunar year 1899
+        {u"1900 1 1", u"1899腊月初一"},
+        {u"1900 1 31", u"1900正月初一"},
+        {u"2014 10 05", u"2014九月十二"},  // leading zeros are read as the number
+        {u"2014 10 5", u"2014九月十二"},
+        {u"0002014 010 005", u"2014九月十二"},
+        {u"2100 12 31", u"2100腊月初一"},
+        {u"2015 2 18", u"2014腊月三十"},
+        {u"2015 2 19", u"2015正月初一"},
+        {u"2012 2 29", u"2012二月初八"},
+        // The last days of years whose months the classic table made a day short.
+        {u"1956 2 11", u"1955腊月三十"},
+        {u"2034 2 18", u"2033腊月三十"},
+        {u"2066 1 25", u"2065腊月三十"},
+        {u"2069 1 22", u"2068腊月三十"},
+        {u"2079 2 1", u"2078腊月三十"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(lc::SolarToLunar(c.solar), c.lunar) << Narrow(c.solar);
+}
+
+TEST(SolarToLunar, RefusesWhatIsNoDateOfTheRange) {
+    const std::u16string_view cases[] = {
+        u"1899 12 31",  u"2101 1 1",   u"2014 2 30",   u"2014 13 1",   u"2014 0 1",    u"2014 1 0",
+        u"2014 4 31",   u"1900 2 29",  u"0 1 1",       u"",            u" ",           u"2014",
+        u"2014 10",     u"2014 10 24 ", u" 2014 10 24", u"2014  10 24", u"2014\t10 24", u"2014-10-24",
+        u"2014/10/24",  u"+2014 10 24", u"2014 -10 24", u"2014 10 2a",  u"２０１４ 10 24", u"2014 10 24 1",
+        u"99999999999999999999999 10 24", u"2014 99999999999999999999999 1", u"2014 1 99999999999999999999999",
+    };
+    for (const auto solar : cases) EXPECT_EQ(lc::SolarToLunar(solar), u"") << Narrow(solar);
+}
+
+TEST(SolarToLunar, ToleratesNulAndSurrogatesInTheText) {
+    const char16_t withNul[] = {u'2', u'0', u'1', u'4', 0, u'1', u'0', u' ', u'2', u'4'};
+    EXPECT_EQ(lc::SolarToLunar(std::u16string_view(withNul, std::size(withNul))), u"");
+    const char16_t loneSurrogate[] = {u'2', u'0', u'1', u'4', u' ', 0xD800, u' ', u'2', u'4'};
+    EXPECT_EQ(lc::SolarToLunar(std::u16string_view(loneSurrogate, std::size(loneSurrogate))), u"");
+}
+
+// The printed form of the table makes lunar 1955 and 2065 a day short: the last day of each finds no month.
+// The built-in table is mended, so the walk past the year's months is reached only through such a table.
+std::u16string TableWithEntry(int year, std::u16string_view entry) {
+    std::u16string table(lc::LunarYearTable);
+    table.replace(static_cast<std::size_t>(year - 1899) * 8, 7, entry);
+    return table;
+}
+
+TEST(SolarToLunar, DayPastTheLastMonthOfTheYearGivesEmptyText) {
+    const std::u16string shortLeapYear = TableWithEntry(1955, u"457037C");
+    EXPECT_EQ(lc::detail::SolarToLunarWithTable(shortLeapYear, u"1956 2 10"), u"1955腊月三十");
+    EXPECT_EQ(lc::detail::SolarToLunarWithTable(shortLeapYear, u"1956 2 11"), u"");
+    EXPECT_EQ(lc::detail::SolarToLunarWithTable(shortLeapYear, u"1956 2 12"), u"1956正月初一");
+
+    const std::u16string shortCommonYear = TableWithEntry(2065, u"DA400CD");
+    EXPECT_EQ(lc::detail::SolarToLunarWithTable(shortCommonYear, u"2066 1 24"), u"2065腊月廿九");
+    EXPECT_EQ(lc::detail::SolarToLunarWithTable(shortCommonYear, u"2066 1 25"), u"");
+}
+
+TEST(SolarToLunar, UnreadableTableGivesEmptyText) {
+    EXPECT_EQ(lc::detail::SolarToLunarWithTable(TableWithEntry(2014, u"ZZZZZZZ"), u"2014 10 24"), u"");
+    EXPECT_EQ(lc::detail::SolarToLunarWithTable(TableWithEntry(2013, u"ZZZZZZZ"), u"2014 10 24"), u"");
+    EXPECT_EQ(lc::detail::SolarToLunarWithTable(lc::LunarYearTable.substr(0, 100), u"2014 10 24"), u"");
+    EXPECT_EQ(lc::detail::SolarToLunarWithTable(lc::LunarYearTable, u"2014 10 24"), u"2014闰九月初一");
+}
+
+struct LunarCase {
+    std::int16_t year, month, day;
+    bool leapChosen;
+    std::u16string_view solar;
+};
+
+TEST(LunarToSolar, ConvertsLunarDates) {
+    const LunarCase cases[] = {
+        {2014, 9, 1, true, u"2014/10/24"},   {2014, 9, 1, false, u"2014/9/24"},  {2014, 10, 1, false, u"2014/11/22"},
+        {2025, 6, 1, true, u"2025/7/25"},    {2025, 6, 1, false, u"2025/6/25"},  {2025, 7, 1, false, u"2025/8/23"},
+        {2033, 11, 1, true, u"2033/12/22"},  {2033, 12, 1, false, u"2034/1/20"}, {2033, 11, 1, false, u"2033/11/22"},
+        {2014, 5, 1, true, u"2014/5/29"},    // 2014's leap month follows month 9: the choice has no effect
+        {2014, 1, 29, false, u"2014/2/28"},  {2014, 9, 30, false, u"2014/10/23"}, {2017, 6, 30, true, u"2017/8/21"},
+        {1899, 12, 30, false, u"1900/1/30"}, {1899, 1, 1, false, u"1899/2/10"},  {2100, 12, 29, false, u"2101/1/28"},
+        {2100, 1, 1, false, u"2100/2/9"},    {2014, 12, 30, false, u"2015/2/18"}, {2015, 1, 1, true, u"2015/2/19"},
+    };
+    for (const auto& c : cases) {
+        int messages = 0;
+        EXPECT_EQ(lc::LunarToSolar(c.year, c.month, c.day, c.leapChosen, [&](std::u16string_view) { ++messages; }),
+                  c.solar)
+            << c.year << ' ' << c.month << ' ' << c.day << ' ' << c.leapChosen;
+        EXPECT_EQ(messages, 0);
+    }
+}
+
+TEST(LunarToSolar, DayBeyondTheMonthShowsTheMessage) {
+    const LunarCase cases[] = {
+        {2014, 1, 30, false, {}},  // month 1 of 2014 has 29 days
+        {2014, 9, 30, true, {}},   // the leap month after month 9 has 29 days, the regular one 30
+        {2017, 6, 30, false, {}},  // the regular month 6 has 29 days, the leap one 30
+        {2100, 12, 30, false, {}},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::u16string> messages;
+        const auto result = lc::LunarToSolar(c.year, c.month, c.day, c.leapChosen,
+                                             [&](std::u16string_view text) { messages.emplace_back(text); });
+        EXPECT_EQ(result, u"") << c.year << ' ' << c.month;
+        ASSERT_EQ(messages.size(), 1U) << c.year << ' ' << c.month;
+        EXPECT_EQ(messages.front(), u"输入的农历日期不正确");
+    }
+}
+
+TEST(LunarToSolar, ArgumentsOutOfRangeGiveNothingSilently) {
+    const LunarCase cases[] = {
+        {2014, 13, 1, false, {}}, {2014, 0, 1, false, {}},   {2014, 1, 0, false, {}},     {2014, 1, 31, false, {}},
+        {1898, 1, 1, false, {}},  {2101, 1, 1, false, {}},   {-32768, -32768, -32768, true, {}},
+        {32767, 32767, 32767, true, {}}, {2014, -1, 1, false, {}}, {2014, 1, -1, true, {}},
+    };
+    for (const auto& c : cases) {
+        int messages = 0;
+        EXPECT_EQ(lc::LunarToSolar(c.year, c.month, c.day, c.leapChosen, [&](std::u16string_view) { ++messages; }),
+                  u"")
+            << c.year << ' ' << c.month << ' ' << c.day;
+        EXPECT_EQ(messages, 0);
+    }
+}
+
+TEST(LunarToSolar, WorksWithoutAMessageSinkAndSurvivesOneThatThrows) {
+    EXPECT_EQ(lc::LunarToSolar(2014, 1, 30, false), u"");
+    EXPECT_EQ(lc::LunarToSolar(2014, 9, 1, true), u"2014/10/24");
+    EXPECT_EQ(lc::LunarToSolar(2014, 1, 30, false, [](std::u16string_view) { throw std::runtime_error("closed"); }),
+              u"");
+}
+
+}  // namespace

@@ -1,0 +1,148 @@
+// Every lunar month of 1899-2100 and every Gregorian day of 1900-2100, against the reference list.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "lunar_calendar.h"
+#include "reference_months.h"
+
+namespace lc = lunar_calendar;
+using std::chrono::days;
+using std::chrono::sys_days;
+using std::chrono::year_month_day;
+
+namespace {
+
+class ReferenceMonths : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { months_ = new std::vector<reference::LunarMonth>(reference::LoadLunarMonths()); }
+    static void TearDownTestSuite() {
+        delete months_;
+        months_ = nullptr;
+    }
+    static const std::vector<reference::LunarMonth>& Months() { return *months_; }
+
+private:
+    static inline std::vector<reference::LunarMonth>* months_ = nullptr;
+};
+
+bool InSolarRange(sys_days day) {
+    const auto year = static_cast<int>(year_month_day{day}.year());
+    return year >= 1900 && year <= 2100;
+}
+
+std::u16string ToSolar(const reference::LunarMonth& m, int day, int* messages) {
+    return lc::LunarToSolar(static_cast<std::int16_t>(m.year), static_cast<std::int16_t>(m.month),
+                            static_cast<std::int16_t>(day), m.leap, [messages](std::u16string_view) { ++*messages; });
+}
+
+TEST_F(ReferenceMonths, CoversEveryMonthWithoutGap) {
+    ASSERT_EQ(Months().size(), 2498U);
+    for (std::size_t i = 1; i < Months().size(); ++i) {
+        ASSERT_EQ(Months()[i - 1].firstDay + days{Months()[i - 1].days}, Months()[i].firstDay) << i;
+    }
+}
+
+TEST_F(ReferenceMonths, FirstAndLastDayOfEveryMonthConvertBothWays) {
+    for (std::size_t i = 0; i < Months().size(); ++i) {
+        const auto& m = Months()[i];
+        SCOPED_TRACE(::testing::Message() << m.year << '/' << m.month << (m.leap ? " leap" : ""));
+        int messages = 0;
+        EXPECT_EQ(ToSolar(m, 1, &messages), reference::ShortDate(year_month_day{m.firstDay}));
+        const sys_days lastDay = m.firstDay + days{m.days - 1};
+        EXPECT_EQ(ToSolar(m, m.days, &messages), reference::ShortDate(year_month_day{lastDay}));
+        EXPECT_EQ(messages, 0);
+        if (InSolarRange(m.firstDay)) {
+            EXPECT_EQ(lc::SolarToLunar(reference::SolarInput(year_month_day{m.firstDay})),
+                      reference::LunarText(m.year, m.month, m.leap, 1));
+        }
+        // The day before day 1 is the last day of the month before.
+        const sys_days dayBefore = m.firstDay - days{1};
+        if (i > 0 && InSolarRange(dayBefore)) {
+            const auto& previous = Months()[i - 1];
+            EXPECT_EQ(lc::SolarToLunar(reference::SolarInput(year_month_day{dayBefore})),
+                      reference::LunarText(previous.year, previous.month, previous.leap, previous.days));
+        }
+    }
+}
+
+TEST_F(ReferenceMonths, DayThirtyOfAShortMonthShowsTheMessage) {
+    int shortMonths = 0;
+    for (const auto& m : Months()) {
+        if (m.days != 29) continue;
+        ++shortMonths;
+        int messages = 0;
+        EXPECT_EQ(ToSolar(m, 30, &messages), u"") << m.year << '/' << m.month;
+        EXPECT_EQ(messages, 1) << m.year << '/' << m.month;
+    }
+    EXPECT_GT(shortMonths, 1000);
+}
+
+TEST_F(ReferenceMonths, LeapChoiceOnAMonthWithoutLeapConvertsTheRegularMonth) {
+    for (const auto& m : Months()) {
+        if (m.leap) continue;
+        const bool yearHasThisLeapMonth = std::any_of(Months().begin(), Months().end(), [&](const auto& other) {
+            return other.year == m.year && other.month == m.month && other.leap;
+        });
+        if (yearHasThisLeapMonth) continue;
+        EXPECT_EQ(lc::LunarToSolar(static_cast<std::int16_t>(m.year), static_cast<std::int16_t>(m.month), 1, true),
+                  reference::ShortDate(year_month_day{m.firstDay}))
+            << m.year << '/' << m.month;
+    }
+}
+
+TEST_F(ReferenceMonths, EveryGregorianDayHasItsLunarDate) {
+    std::size_t monthIndex = 0;
+    int dayCount = 0;
+    for (sys_days day = std::chrono::year{1900} / 1 / 1; day <= std::chrono::year{2100} / 12 / 31; day += days{1}) {
+        while (Months()[monthIndex].firstDay + days{Months()[monthIndex].days} <= day) ++monthIndex;
+        const auto& m = Months()[monthIndex];
+        const int lunarDay = (day - m.firstDay).count() + 1;
+        ASSERT_EQ(lc::SolarToLunar(reference::SolarInput(year_month_day{day})),
+                  reference::LunarText(m.year, m.month, m.leap, lunarDay))
+            << static_cast<int>(year_month_day{day}.year()) << "-" << static_cast<unsigned>(year_month_day{day}.month())
+            << "-" << static_cast<unsigned>(year_month_day{day}.day());
+        ++dayCount;
+    }
+    EXPECT_EQ(dayCount, 73414);
+}
+
+// Reads the engine's lunar text back into the arguments of the opposite conversion.
+struct ParsedLunar {
+    int year = 0, month = 0, day = 0;
+    bool leap = false;
+};
+
+ParsedLunar ParseLunarText(const std::u16string& text) {
+    ParsedLunar parsed;
+    if (text.size() < 8) return parsed;
+    for (std::size_t i = 0; i < 4; ++i) parsed.year = parsed.year * 10 + (text[i] - u'0');
+    parsed.leap = text.size() == 9 && text.substr(4, 1) == u"闰";
+    const auto monthName = text.substr(text.size() - 4, 1);
+    for (int m = 1; m <= 12; ++m) {
+        if (reference::MonthNames[m - 1] == monthName) parsed.month = m;
+    }
+    const auto dayName = text.substr(text.size() - 2);
+    for (int d = 1; d <= 30; ++d) {
+        if (reference::DayNames[d - 1] == dayName) parsed.day = d;
+    }
+    return parsed;
+}
+
+TEST(RoundTrip, EveryGregorianDayComesBackThroughItsLunarDate) {
+    int dayCount = 0;
+    for (sys_days day = std::chrono::year{1900} / 1 / 1; day <= std::chrono::year{2100} / 12 / 31; day += days{1}) {
+        const year_month_day date{day};
+        const std::u16string lunar = lc::SolarToLunar(reference::SolarInput(date));
+        const ParsedLunar parsed = ParseLunarText(lunar);
+        ASSERT_EQ(lc::LunarToSolar(static_cast<std::int16_t>(parsed.year), static_cast<std::int16_t>(parsed.month),
+                                   static_cast<std::int16_t>(parsed.day), parsed.leap),
+                  reference::ShortDate(date))
+            << static_cast<int>(date.year()) << '-' << static_cast<unsigned>(date.month()) << '-'
+            << static_cast<unsigned>(date.day());
+        ++dayCount;
+    }
+    EXPECT_EQ(dayCount, 73414);
+}
+
+}  // namespace

@@ -1,0 +1,128 @@
+// The year table, its decoding, the calendar's names and the Gregorian month lengths.
+#include <gtest/gtest.h>
+
+#include <limits>
+
+#include "lunar_calendar.h"
+#include "reference_months.h"
+
+namespace lc = lunar_calendar;
+
+namespace {
+
+struct DecodeCase {
+    std::u16string_view entry;
+    std::u16string_view record;
+};
+
+TEST(DecodeYearEntry, UnpacksBitsLeapMonthAndNewYear) {
+    const DecodeCase cases[] = {
+        {u"AB500D2", u"101010110101000210"},  // 1899: no leap month, New Year 10 February
+        {u"4BD0883", u"010010111101080131"},  // 1900: leap month after month 8, of 29 days
+        {u"4AB0B83", u"0100101010110B0131"},  // leap month number "B", month 11
+        {u"B270ACA", u"101100100111" u"0A0202"},  // leap month after month 10, New Year 2 February
+        {u"D5200D1", u"110101010010000209"},  // 2100, the last entry
+        {u"655147D", u"011001010101140125"},  // a 30-day leap month
+        {u"ab500d2", u"101010110101000210"},  // lower-case hexadecimal reads the same
+    };
+    for (const auto& c : cases) EXPECT_EQ(lc::DecodeYearEntry(c.entry), c.record) << std::string(c.entry.begin(), c.entry.end());
+}
+
+TEST(DecodeYearEntry, MalformedEntryGivesEmptyText) {
+    const std::u16string_view cases[] = {
+        u"",         u"AB500D",    u"AB500D22",  // wrong length
+        u"AG500D2",  u"AB5 0D2",   u"AB500DZ",   // no hexadecimal digit
+        u"AB520D2",                              // a leap month of neither 29 nor 30 days
+        u"AB50DD2",                              // leap month 13
+        u"AB50063",  u"AB50000",   u"AB50133",   // New Year on 99, 0 and 307: no date in January or February
+        u"ＡB500D2",                             // full-width letter
+    };
+    for (const auto entry : cases) EXPECT_EQ(lc::DecodeYearEntry(entry), u"") << std::string(entry.begin(), entry.end());
+}
+
+TEST(LunarYearTable, EveryEntryDecodesToAYearRecordThatMatchesTheReference) {
+    const auto months = reference::LoadLunarMonths();
+    ASSERT_EQ(lc::LunarYearTable.size(), 1615U);
+    for (int year = lc::FirstTableYear; year <= lc::LastTableYear; ++year) {
+        SCOPED_TRACE(year);
+        const auto entry = lc::LunarYearTable.substr(static_cast<std::size_t>(year - 1899) * 8, 7);
+        const std::u16string record = lc::DecodeYearEntry(entry);
+        ASSERT_EQ(record.size(), 18U);
+
+        std::u16string expectedBits;
+        char16_t leapDigit = u'0';
+        int leapMonth = 0;
+        std::chrono::sys_days newYear{};
+        for (const auto& m : months) {
+            if (m.year != year) continue;
+            if (m.month == 1 && !m.leap) newYear = m.firstDay;
+            if (m.leap) {
+                leapMonth = m.month;
+                leapDigit = m.days == 30 ? u'1' : u'0';
+            } else {
+                expectedBits += m.days == 30 ? u'1' : u'0';
+            }
+        }
+        ASSERT_EQ(expectedBits.size(), 12U);
+        EXPECT_EQ(record.substr(0, 12), expectedBits);
+        EXPECT_EQ(record[12], leapDigit);
+        EXPECT_EQ(record[13], u"0123456789ABC"[leapMonth]);
+        const std::chrono::year_month_day ny{newYear};
+        const unsigned monthDay = static_cast<unsigned>(ny.month()) * 100 + static_cast<unsigned>(ny.day());
+        EXPECT_EQ(record.substr(14), reference::Ascii("0" + std::to_string(monthDay)));
+    }
+}
+
+TEST(CalendarTexts, MonthAndDayNames) {
+    EXPECT_EQ(lc::LunarMonthNames.size(), 12U);
+    EXPECT_EQ(lc::LunarMonthNames.substr(10, 1), u"冬");
+    EXPECT_EQ(lc::LunarMonthNames.substr(11, 1), u"腊");
+    EXPECT_EQ(lc::LunarDayNames.size(), 61U);
+    const std::pair<int, std::u16string_view> days[] = {{1, u"初一"},  {10, u"初十"}, {11, u"十一"},
+                                                        {20, u"二十"}, {21, u"廿一"}, {30, u"三十"}};
+    for (const auto& [day, name] : days) EXPECT_EQ(lc::LunarDayNames.substr(static_cast<std::size_t>(day - 1) * 2, 2), name);
+    EXPECT_EQ(lc::LeapMarker, u"闰");
+    EXPECT_EQ(lc::MonthSuffix, u"月");
+}
+
+TEST(FillCalendarTables, RestoresTheMonthTables) {
+    lc::MonthDays.fill(-1);
+    lc::LeapMonthDays.fill(-1);
+    for (auto& label : lc::MonthLabels) label = u"x";
+    lc::FillCalendarTables();
+    const std::array<std::int16_t, 13> common = {0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    const std::array<std::int16_t, 13> leap = {0, 31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    EXPECT_EQ(lc::MonthDays, common);
+    EXPECT_EQ(lc::LeapMonthDays, leap);
+    EXPECT_EQ(lc::MonthLabels[0], u"");
+    EXPECT_EQ(lc::MonthLabels[1], u"1");
+    EXPECT_EQ(lc::MonthLabels[9], u"9");
+    EXPECT_EQ(lc::MonthLabels[12], u"12");
+}
+
+TEST(SolarMonthLength, FollowsTheGregorianLeapYearRule) {
+    lc::FillCalendarTables();
+    struct Case {
+        std::int32_t year, month;
+        std::int16_t days;
+    };
+    const Case cases[] = {
+        {2012, 2, 29}, {2014, 2, 28}, {2000, 2, 29}, {1900, 2, 28}, {2100, 2, 28}, {2014, 1, 31},
+        {2014, 4, 30}, {2014, 12, 31}, {2014, 0, 0}, {2012, 0, 0},  {-4, 2, 29},   {-1, 2, 28},
+    };
+    for (const auto& c : cases) EXPECT_EQ(lc::SolarMonthLength(c.year, c.month), c.days) << c.year << '/' << c.month;
+}
+
+TEST(SolarMonthLength, ExtremeArgumentsStayInsideTheTable) {
+    constexpr auto min = std::numeric_limits<std::int32_t>::min();
+    constexpr auto max = std::numeric_limits<std::int32_t>::max();
+    struct Case {
+        std::int32_t year, month;
+        std::int16_t days;
+    };
+    const Case cases[] = {{2014, 13, 0}, {2014, -1, 0}, {2014, max, 0}, {2014, min, 0}, {min, min, 0},
+                          {max, max, 0}, {max, 2, 28},  {min, 2, 29},   {min, 12, 31}};
+    for (const auto& c : cases) EXPECT_EQ(lc::SolarMonthLength(c.year, c.month), c.days) << c.year << '/' << c.month;
+}
+
+}  // namespace

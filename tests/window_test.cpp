@@ -1,0 +1,509 @@
+// The converter window driven as a user drives it: choices in the lists, typing, the two buttons.
+#include <QApplication>
+#include <QComboBox>
+#include <QFontInfo>
+#include <QGroupBox>
+#include <QInputMethodEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest>
+#include <memory>
+
+#include "converter_window.h"
+#include "lunar_calendar.h"
+
+namespace {
+
+struct SolarShown {
+    QString year, month, day;
+    bool operator==(const SolarShown&) const = default;
+};
+
+struct LunarShown {
+    QString year, month, day;
+    bool operator==(const LunarShown&) const = default;
+};
+
+}  // namespace
+
+Q_DECLARE_METATYPE(SolarShown)
+Q_DECLARE_METATYPE(LunarShown)
+
+namespace {
+
+// Closes every message box that opens while it lives, and remembers what each said.
+class MessageBoxWatcher {
+public:
+    MessageBoxWatcher() {
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box) return;
+            texts_ << box->text();
+            titles_ << box->windowTitle();
+            icons_ << box->icon();
+            buttonCounts_ << box->buttons().size();
+            box->button(QMessageBox::Ok) ? box->button(QMessageBox::Ok)->click() : box->reject();
+        });
+        timer_.start(5);
+    }
+    const QStringList& texts() const { return texts_; }
+    const QStringList& titles() const { return titles_; }
+    const QList<QMessageBox::Icon>& icons() const { return icons_; }
+    const QList<qsizetype>& buttonCounts() const { return buttonCounts_; }
+
+private:
+    QTimer timer_;
+    QStringList texts_, titles_;
+    QList<QMessageBox::Icon> icons_;
+    QList<qsizetype> buttonCounts_;
+};
+
+QStringList Items(const QComboBox* box) {
+    QStringList items;
+    for (int i = 0; i < box->count(); ++i) items << box->itemText(i);
+    return items;
+}
+
+QStringList Numbers(int first, int last) {
+    QStringList numbers;
+    for (int n = first; n <= last; ++n) numbers << QString::number(n);
+    return numbers;
+}
+
+const QStringList LunarMonthItems = {u"正"_qs, u"二"_qs, u"三"_qs, u"四"_qs, u"五"_qs, u"六"_qs,
+                                     u"七"_qs, u"八"_qs, u"九"_qs, u"十"_qs, u"冬"_qs, u"腊"_qs};
+
+QStringList LunarDayItems() {
+    QStringList names;
+    for (qsizetype i = 0; i < 60; i += 2) names << QString::fromUtf16(lunar_calendar::LunarDayNames.data() + i, 2);
+    return names;
+}
+
+}  // namespace
+
+class WindowTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<Form1> form;
+
+    QComboBox* Box(const char* name) const { return form->findChild<QComboBox*>(QString::fromLatin1(name)); }
+    QPushButton* Button(const char* name) const { return form->findChild<QPushButton*>(QString::fromLatin1(name)); }
+
+    void Open(QDate today) {
+        form = std::make_unique<Form1>(today);
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    }
+
+    SolarShown Solar() const {
+        return {Box("Cbl_Year")->currentText(), Box("Cbl_Month")->currentText(), Box("Cbl_day")->currentText()};
+    }
+    // The year box shows its placeholder for a year that is none of its items.
+    LunarShown Lunar() const {
+        const QComboBox* year = Box("Combo1");
+        return {year->currentIndex() < 0 ? year->placeholderText() : year->currentText(), Box("Combo2")->currentText(),
+                Box("Combo3")->currentText()};
+    }
+
+    // A user's choice from a list: the item becomes current and the list reports it as activated.
+    static void Choose(QComboBox* box, const QString& item) {
+        const int index = box->findText(item);
+        QVERIFY2(index >= 0, qPrintable(item));
+        box->setCurrentIndex(index);
+        emit box->activated(index);
+    }
+
+    // Typing into an editable box replaces what it showed; ASCII through keys, the rest as an input method commits.
+    static void Type(QComboBox* box, const QString& text) {
+        QLineEdit* edit = box->lineEdit();
+        QVERIFY(edit);
+        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_Delete);
+        bool ascii = true;
+        for (const QChar c : text) ascii = ascii && c.unicode() < 0x80;
+        if (ascii) {
+            QTest::keyClicks(edit, text);
+        } else {
+            QInputMethodEvent event;
+            event.setCommitString(text);
+            QApplication::sendEvent(edit, &event);
+        }
+        QCOMPARE(box->currentText(), text);
+    }
+
+    void SetSolar(const SolarShown& date) {
+        Type(Box("Cbl_Year"), date.year);
+        if (Box("Cbl_Month")->findText(date.month) >= 0) {
+            Choose(Box("Cbl_Month"), date.month);
+        } else {
+            Type(Box("Cbl_Month"), date.month);
+        }
+        Type(Box("Cbl_day"), date.day);
+    }
+
+    void SetLunar(const LunarShown& date) {
+        Choose(Box("Combo1"), date.year);
+        if (Box("Combo2")->findText(date.month) >= 0) {
+            Choose(Box("Combo2"), date.month);
+        } else {
+            Type(Box("Combo2"), date.month);
+        }
+        Choose(Box("Combo3"), date.day);
+    }
+
+    void Click(const char* button) { QTest::mouseClick(Button(button), Qt::LeftButton); }
+
+private slots:
+    void cleanup() { form.reset(); }
+
+    void opensWithTheDesignedWindow() {
+        Open(QDate(2014, 10, 24));
+        QCOMPARE(form->windowTitle(), u"岚舟阴阳历转换 1.0 "_qs);
+        QCOMPARE(form->size(), QSize(238, 191));
+        QCOMPARE(form->minimumSize(), form->maximumSize());
+        QCOMPARE(form->palette().color(QPalette::Window), QColor(255, 192, 192));
+        QCOMPARE(Button("Command2")->text(), u"阳历转阴历"_qs);
+        QCOMPARE(Button("Command1")->text(), u"阴历转阳历"_qs);
+        QCOMPARE(form->findChild<QGroupBox*>(u"Frame1"_qs)->title(), u"请选择阳历日期"_qs);
+        QCOMPARE(form->findChild<QGroupBox*>(u"Frame2"_qs)->title(), u"请选择阴历日期"_qs);
+        const std::pair<const char*, QString> labels[] = {
+            {"Label3", u"年"_qs}, {"Label4", u"月"_qs}, {"Label7", u"日"_qs}, {"Label2_0", u"年"_qs}, {"Label2_1", u"月"_qs}};
+        for (const auto& [name, text] : labels) {
+            const auto* label = form->findChild<QLabel*>(QString::fromLatin1(name));
+            QVERIFY2(label, name);
+            QCOMPARE(label->text(), text);
+            QCOMPARE(label->focusPolicy(), Qt::NoFocus);
+        }
+        // The solar group above the first button, the lunar group below it, the second button last.
+        QVERIFY(form->findChild<QGroupBox*>(u"Frame1"_qs)->geometry().bottom() < Button("Command2")->y());
+        QVERIFY(Button("Command2")->geometry().bottom() < form->findChild<QGroupBox*>(u"Frame2"_qs)->y());
+        QVERIFY(form->findChild<QGroupBox*>(u"Frame2"_qs)->geometry().bottom() < Button("Command1")->y());
+        QVERIFY(form->rect().contains(Button("Command1")->geometry()));
+        QVERIFY(Box("Cbl_Year")->isEditable() && Box("Cbl_Month")->isEditable() && Box("Cbl_day")->isEditable() &&
+                Box("Combo2")->isEditable());
+        QVERIFY(!Box("Combo1")->isEditable() && !Box("Combo3")->isEditable());
+    }
+
+    void fontsAreTheSongAndKaiFaces() {
+        Open(QDate(2014, 10, 24));
+        const QStringList song = {u"SimSun"_qs, u"宋体"_qs, u"AR PL UMing CN"_qs};
+        const QStringList kai = {u"KaiTi"_qs, u"楷体_GB2312"_qs, u"AR PL UKai CN"_qs};
+        QVERIFY2(song.contains(QFontInfo(Box("Cbl_Year")->font()).family()),
+                 qPrintable(QFontInfo(Box("Cbl_Year")->font()).family()));
+        QVERIFY2(song.contains(QFontInfo(Button("Command1")->font()).family()),
+                 qPrintable(QFontInfo(Button("Command1")->font()).family()));
+        const QFont frameFont = form->findChild<QGroupBox*>(u"Frame2"_qs)->font();
+        QVERIFY2(kai.contains(QFontInfo(frameFont).family()), qPrintable(QFontInfo(frameFont).family()));
+        QVERIFY(frameFont.bold());
+        QCOMPARE(frameFont.pointSizeF(), 10.5);
+        QCOMPARE(Box("Combo3")->font().pointSizeF(), 9.0);
+        QVERIFY(!Box("Combo3")->font().bold());
+    }
+
+    void focusStartsOnLunarToSolarAndTabFollowsTheDesign() {
+        Open(QDate(2014, 10, 24));
+        QApplication::setActiveWindow(form.get());
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        QCOMPARE(QApplication::focusWidget(), Button("Command1"));
+        const QList<QWidget*> order = {Button("Command2"), Box("Cbl_day"), Box("Cbl_Month"), Box("Cbl_Year"),
+                                       Box("Combo3"),      Box("Combo2"),  Box("Combo1"),    Button("Command1")};
+        for (QWidget* expected : order) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QWidget* focused = QApplication::focusWidget();
+            // An editable box passes its focus to its text field.
+            QVERIFY2(focused == expected || focused->parentWidget() == expected, qPrintable(expected->objectName()));
+        }
+    }
+
+    void loadFillsEveryList() {
+        Open(QDate(2014, 10, 24));
+        QCOMPARE(Items(Box("Cbl_Year")), Numbers(1900, 2100));
+        QCOMPARE(Items(Box("Combo1")), Numbers(1900, 2100));
+        QCOMPARE(Items(Box("Cbl_Month")), Numbers(1, 12));
+        QCOMPARE(Items(Box("Combo2")), LunarMonthItems);
+        QCOMPARE(Items(Box("Cbl_day")), Numbers(1, 31));
+        QCOMPARE(Items(Box("Combo3")), LunarDayItems());
+    }
+
+    void loadShowsTodayInBothCalendars_data() {
+        QTest::addColumn<QDate>("today");
+        QTest::addColumn<QString>("lunarYear");
+        QTest::addColumn<QString>("lunarMonth");
+        QTest::addColumn<QString>("lunarDay");
+        QTest::addColumn<int>("solarDays");
+        QTest::newRow("leap ninth month") << QDate(2014, 10, 24) << u"2014"_qs << u"闰九"_qs << u"初一"_qs << 31;
+        QTest::newRow("eve of the New Year") << QDate(2015, 2, 18) << u"2014"_qs << u"腊"_qs << u"三十"_qs << 28;
+        QTest::newRow("New Year") << QDate(2015, 2, 19) << u"2015"_qs << u"正"_qs << u"初一"_qs << 28;
+        QTest::newRow("leap sixth month") << QDate(2025, 7, 25) << u"2025"_qs << u"闰六"_qs << u"初一"_qs << 31;
+        QTest::newRow("29 February") << QDate(2012, 2, 29) << u"2012"_qs << u"二"_qs << u"初八"_qs << 29;
+        QTest::newRow("lunar 1899") << QDate(1900, 1, 15) << u"1899"_qs << u"腊"_qs << u"十五"_qs << 31;
+        QTest::newRow("last day") << QDate(2100, 12, 31) << u"2100"_qs << u"腊"_qs << u"初一"_qs << 31;
+    }
+    void loadShowsTodayInBothCalendars() {
+        QFETCH(QDate, today);
+        QFETCH(QString, lunarYear);
+        QFETCH(QString, lunarMonth);
+        QFETCH(QString, lunarDay);
+        QFETCH(int, solarDays);
+        Open(today);
+        QCOMPARE(Solar(), (SolarShown{QString::number(today.year()), QString::number(today.month()),
+                                      QString::number(today.day())}));
+        QCOMPARE(Lunar(), (LunarShown{lunarYear, lunarMonth, lunarDay}));
+        QCOMPARE(Items(Box("Cbl_day")), Numbers(1, solarDays));
+        QCOMPARE(Box("Combo1")->count(), 201);
+    }
+
+    void opensOnADayOutsideTheCalendar() {
+        Open(QDate(2150, 6, 1));
+        QCOMPARE(Solar(), (SolarShown{u"2150"_qs, u"6"_qs, u"1"_qs}));
+        QCOMPARE(Lunar().year, u"2150"_qs);
+        QCOMPARE(Box("Combo1")->count(), 201);
+        QCOMPARE(Items(Box("Combo3")), LunarDayItems());
+        Click("Command1");  // lunar 2150 converts to nothing
+        QCOMPARE(Solar(), (SolarShown{u"2150"_qs, u"6"_qs, u"1"_qs}));
+    }
+
+    void solarMonthChoiceResizesTheDayList_data() {
+        QTest::addColumn<QString>("year");
+        QTest::addColumn<QString>("month");
+        QTest::addColumn<int>("days");
+        QTest::newRow("2012 leap year") << u"2012"_qs << u"2"_qs << 29;
+        QTest::newRow("2014") << u"2014"_qs << u"2"_qs << 28;
+        QTest::newRow("1900 century") << u"1900"_qs << u"2"_qs << 28;
+        QTest::newRow("2000 fourth century") << u"2000"_qs << u"2"_qs << 29;
+        QTest::newRow("April") << u"2014"_qs << u"4"_qs << 30;
+        QTest::newRow("typed year no number") << u"abc"_qs << u"2"_qs << 0;
+        QTest::newRow("typed year too large") << u"99999999999999999999"_qs << u"2"_qs << 0;
+        QTest::newRow("typed year negative") << u"-4"_qs << u"2"_qs << 29;
+    }
+    void solarMonthChoiceResizesTheDayList() {
+        QFETCH(QString, year);
+        QFETCH(QString, month);
+        QFETCH(int, days);
+        Open(QDate(2014, 10, 24));
+        Type(Box("Cbl_Year"), year);
+        Choose(Box("Cbl_Month"), month);
+        QCOMPARE(Items(Box("Cbl_day")), Numbers(1, days));
+        QCOMPARE(Box("Cbl_day")->currentText(), u"24"_qs);
+    }
+
+    void typedMonthOutsideTheListEmptiesTheDayListOnConversion_data() {
+        QTest::addColumn<QString>("month");
+        QTest::newRow("zero") << u"0"_qs;
+        QTest::newRow("thirteen") << u"13"_qs;
+        QTest::newRow("letters") << u"x"_qs;
+        QTest::newRow("16-bit overflow") << u"65537"_qs;
+        QTest::newRow("32-bit overflow") << u"4294967298"_qs;
+        QTest::newRow("Chinese") << u"十二"_qs;
+    }
+    void typedMonthOutsideTheListEmptiesTheDayListOnConversion() {
+        QFETCH(QString, month);
+        Open(QDate(2014, 10, 24));
+        const LunarShown lunarBefore = Lunar();
+        Type(Box("Cbl_Month"), month);
+        Click("Command2");
+        QCOMPARE(Box("Cbl_day")->count(), 0);
+        QCOMPARE(Solar(), (SolarShown{u"2014"_qs, month, u"24"_qs}));
+        QCOMPARE(Lunar(), lunarBefore);
+        QCOMPARE(Items(Box("Cbl_Month")), Numbers(1, 12));
+    }
+
+    void dayListKeepsTheShownDay() {
+        Open(QDate(2014, 10, 24));
+        Type(Box("Cbl_day"), u"31"_qs);
+        Choose(Box("Cbl_Month"), u"4"_qs);
+        QCOMPARE(Items(Box("Cbl_day")), Numbers(1, 30));
+        QCOMPARE(Box("Cbl_day")->currentText(), u"31"_qs);
+        const LunarShown lunarBefore = Lunar();
+        Click("Command2");  // 31 April is no date
+        QCOMPARE(Lunar(), lunarBefore);
+
+        Type(Box("Cbl_day"), u"05"_qs);
+        Choose(Box("Cbl_Month"), u"10"_qs);
+        QCOMPARE(Box("Cbl_day")->currentText(), u"05"_qs);
+        QCOMPARE(Items(Box("Cbl_day")), Numbers(1, 31));
+    }
+
+    void choosingTheSameMonthAgainRebuildsTheDayList() {
+        Open(QDate(2014, 2, 10));
+        QCOMPARE(Box("Cbl_day")->count(), 28);
+        Type(Box("Cbl_Year"), u"2012"_qs);
+        QCOMPARE(Box("Cbl_day")->count(), 28);  // a new year alone rebuilds nothing
+        Choose(Box("Cbl_Month"), u"2"_qs);
+        QCOMPARE(Box("Cbl_day")->count(), 29);
+        Choose(Box("Cbl_Year"), u"2013"_qs);
+        QCOMPARE(Box("Cbl_day")->count(), 29);
+        Click("Command2");
+        QCOMPARE(Box("Cbl_day")->count(), 28);
+    }
+
+    void lunarChoicesKeepTheOtherBoxes() {
+        Open(QDate(2014, 10, 24));
+        Choose(Box("Combo3"), u"十五"_qs);
+        Choose(Box("Combo2"), u"三"_qs);
+        QCOMPARE(Lunar(), (LunarShown{u"2014"_qs, u"三"_qs, u"十五"_qs}));
+        QCOMPARE(Items(Box("Combo3")), LunarDayItems());
+        const SolarShown solarBefore = Solar();
+        Choose(Box("Combo1"), u"2020"_qs);
+        Choose(Box("Combo3"), u"廿九"_qs);
+        QCOMPARE(Lunar(), (LunarShown{u"2020"_qs, u"三"_qs, u"廿九"_qs}));
+        QCOMPARE(Solar(), solarBefore);
+    }
+
+    void typingNeverAddsOrCompletesItems() {
+        Open(QDate(2014, 10, 24));
+        for (const char* name : {"Cbl_Year", "Cbl_Month", "Cbl_day", "Combo2"}) {
+            QComboBox* box = Box(name);
+            QCOMPARE(box->insertPolicy(), QComboBox::NoInsert);
+            QVERIFY(!box->completer());
+            const QStringList before = Items(box);
+            Type(box, u"1"_qs);  // a prefix of several items stays as typed
+            QTest::keyClick(box->lineEdit(), Qt::Key_Return);
+            Type(box, u"77"_qs);
+            QTest::keyClick(box->lineEdit(), Qt::Key_Return);
+            QCOMPARE(box->currentText(), u"77"_qs);
+            QCOMPARE(Items(box), before);
+        }
+    }
+
+    void solarToLunar_data() {
+        QTest::addColumn<SolarShown>("solar");
+        QTest::addColumn<LunarShown>("lunar");  // empty: the lunar group stays as it was
+        QTest::addColumn<int>("dayItems");
+        QTest::newRow("leap month") << SolarShown{u"2014"_qs, u"10"_qs, u"24"_qs}
+                                    << LunarShown{u"2014"_qs, u"闰九"_qs, u"初一"_qs} << 31;
+        QTest::newRow("after the leap month") << SolarShown{u"2014"_qs, u"11"_qs, u"22"_qs}
+                                              << LunarShown{u"2014"_qs, u"十"_qs, u"初一"_qs} << 30;
+        QTest::newRow("leading zero") << SolarShown{u"2014"_qs, u"10"_qs, u"05"_qs}
+                                      << LunarShown{u"2014"_qs, u"九"_qs, u"十二"_qs} << 31;
+        QTest::newRow("lunar 1899") << SolarShown{u"1900"_qs, u"1"_qs, u"30"_qs}
+                                    << LunarShown{u"1899"_qs, u"腊"_qs, u"三十"_qs} << 31;
+        QTest::newRow("New Year 1900") << SolarShown{u"1900"_qs, u"1"_qs, u"31"_qs}
+                                       << LunarShown{u"1900"_qs, u"正"_qs, u"初一"_qs} << 31;
+        QTest::newRow("no 30 February") << SolarShown{u"2014"_qs, u"2"_qs, u"30"_qs} << LunarShown{} << 28;
+        QTest::newRow("no 29 February 1900") << SolarShown{u"1900"_qs, u"2"_qs, u"29"_qs} << LunarShown{} << 28;
+        QTest::newRow("year past the table") << SolarShown{u"2101"_qs, u"1"_qs, u"1"_qs} << LunarShown{} << 31;
+        QTest::newRow("year before the table") << SolarShown{u"1899"_qs, u"12"_qs, u"31"_qs} << LunarShown{} << 31;
+        QTest::newRow("empty day") << SolarShown{u"2014"_qs, u"10"_qs, QString()} << LunarShown{} << 31;
+        QTest::newRow("day with space") << SolarShown{u"2014"_qs, u"10"_qs, u"2 4"_qs} << LunarShown{} << 31;
+        QTest::newRow("huge day") << SolarShown{u"2014"_qs, u"10"_qs, u"999999999999999999999"_qs} << LunarShown{}
+                                  << 31;
+        QTest::newRow("Chinese day") << SolarShown{u"2014"_qs, u"10"_qs, u"二十"_qs} << LunarShown{} << 31;
+    }
+    void solarToLunar() {
+        QFETCH(SolarShown, solar);
+        QFETCH(LunarShown, lunar);
+        QFETCH(int, dayItems);
+        Open(QDate(2020, 5, 5));
+        const LunarShown before = Lunar();
+        MessageBoxWatcher messages;
+        SetSolar(solar);
+        Click("Command2");
+        QCOMPARE(Lunar(), lunar == LunarShown{} ? before : lunar);
+        QCOMPARE(Solar(), solar);
+        QCOMPARE(Box("Cbl_day")->count(), dayItems);
+        QVERIFY(messages.texts().isEmpty());
+        QCOMPARE(Box("Combo1")->count(), 201);
+    }
+
+    void lunarToSolar_data() {
+        QTest::addColumn<LunarShown>("lunar");
+        QTest::addColumn<SolarShown>("solar");  // empty: the solar group stays as it was
+        QTest::addColumn<QString>("monthShownAfter");
+        QTest::newRow("leap ninth") << LunarShown{u"2014"_qs, u"闰九"_qs, u"初一"_qs}
+                                    << SolarShown{u"2014"_qs, u"10"_qs, u"24"_qs} << u"闰九"_qs;
+        QTest::newRow("tenth") << LunarShown{u"2014"_qs, u"十"_qs, u"初一"_qs}
+                               << SolarShown{u"2014"_qs, u"11"_qs, u"22"_qs} << u"十"_qs;
+        QTest::newRow("ninth") << LunarShown{u"2014"_qs, u"九"_qs, u"初一"_qs}
+                               << SolarShown{u"2014"_qs, u"9"_qs, u"24"_qs} << u"九"_qs;
+        QTest::newRow("no leap fifth in 2014") << LunarShown{u"2014"_qs, u"闰五"_qs, u"初一"_qs}
+                                               << SolarShown{u"2014"_qs, u"5"_qs, u"29"_qs} << u"闰五"_qs;
+        QTest::newRow("leap sixth 2025") << LunarShown{u"2025"_qs, u"闰六"_qs, u"初一"_qs}
+                                         << SolarShown{u"2025"_qs, u"7"_qs, u"25"_qs} << u"闰六"_qs;
+        QTest::newRow("day below ten") << LunarShown{u"2014"_qs, u"九"_qs, u"十二"_qs}
+                                       << SolarShown{u"2014"_qs, u"10"_qs, u"05"_qs} << u"九"_qs;
+        QTest::newRow("past 2100") << LunarShown{u"2100"_qs, u"腊"_qs, u"廿九"_qs}
+                                   << SolarShown{u"2101"_qs, u"1"_qs, u"28"_qs} << u"腊"_qs;
+        QTest::newRow("last character counts") << LunarShown{u"2014"_qs, u"十二"_qs, u"初一"_qs}
+                                               << SolarShown{u"2014"_qs, u"3"_qs, u"01"_qs} << u"二"_qs;
+        QTest::newRow("leap month typed") << LunarShown{u"2017"_qs, u"闰六"_qs, u"三十"_qs}
+                                          << SolarShown{u"2017"_qs, u"8"_qs, u"21"_qs} << u"闰六"_qs;
+    }
+    void lunarToSolar() {
+        QFETCH(LunarShown, lunar);
+        QFETCH(SolarShown, solar);
+        QFETCH(QString, monthShownAfter);
+        Open(QDate(2020, 5, 5));
+        MessageBoxWatcher messages;
+        SetLunar(lunar);
+        Click("Command1");
+        QCOMPARE(Solar(), solar);
+        QCOMPARE(Box("Combo2")->currentText(), monthShownAfter);
+        QCOMPARE(Box("Combo3")->currentText(), lunar.day);
+        QCOMPARE(Items(Box("Cbl_Month")), Numbers(1, 12));
+        const int month = solar.month.toInt();
+        const int year = solar.year.toInt();
+        QCOMPARE(Box("Cbl_day")->count(), QDate(year, month, 1).daysInMonth());
+        QVERIFY(messages.texts().isEmpty());
+    }
+
+    void dayBeyondTheLunarMonthShowsTheMessage_data() {
+        QTest::addColumn<LunarShown>("lunar");
+        QTest::addColumn<QString>("monthShownAfter");
+        QTest::newRow("first month of 2014") << LunarShown{u"2014"_qs, u"正"_qs, u"三十"_qs} << u"正"_qs;
+        QTest::newRow("short leap month") << LunarShown{u"2014"_qs, u"闰九"_qs, u"三十"_qs} << u"九"_qs;
+        QTest::newRow("short regular month") << LunarShown{u"2017"_qs, u"六"_qs, u"三十"_qs} << u"六"_qs;
+    }
+    void dayBeyondTheLunarMonthShowsTheMessage() {
+        QFETCH(LunarShown, lunar);
+        QFETCH(QString, monthShownAfter);
+        Open(QDate(2020, 5, 5));
+        const SolarShown before = Solar();
+        MessageBoxWatcher messages;
+        SetLunar(lunar);
+        Click("Command1");
+        QCOMPARE(messages.texts(), QStringList{u"输入的农历日期不正确"_qs});
+        QCOMPARE(messages.titles(), QStringList{form->windowTitle()});
+        QCOMPARE(messages.icons().value(0), QMessageBox::NoIcon);
+        QCOMPARE(messages.buttonCounts().value(0), 1);
+        QCOMPARE(Solar(), before);
+        QCOMPARE(Box("Combo2")->currentText(), monthShownAfter);
+    }
+
+    void monthTextWithoutAMonthNameKeepsTheSelectedMonth() {
+        Open(QDate(2020, 5, 5));
+        SetLunar({u"2014"_qs, u"十"_qs, u"初一"_qs});
+        Type(Box("Combo2"), u"x"_qs);
+        Click("Command1");
+        QCOMPARE(Solar(), (SolarShown{u"2014"_qs, u"11"_qs, u"22"_qs}));
+        QCOMPARE(Box("Combo2")->currentText(), u"x"_qs);
+        Type(Box("Combo2"), QString());
+        Click("Command1");
+        QCOMPARE(Solar(), (SolarShown{u"2014"_qs, u"11"_qs, u"22"_qs}));
+    }
+
+    void convertsThereAndBack() {
+        Open(QDate(2020, 5, 5));
+        SetSolar({u"2014"_qs, u"10"_qs, u"24"_qs});
+        Click("Command2");
+        QCOMPARE(Lunar(), (LunarShown{u"2014"_qs, u"闰九"_qs, u"初一"_qs}));
+        SetSolar({u"2000"_qs, u"1"_qs, u"1"_qs});
+        Click("Command1");
+        QCOMPARE(Solar(), (SolarShown{u"2014"_qs, u"10"_qs, u"24"_qs}));
+        QCOMPARE(Lunar(), (LunarShown{u"2014"_qs, u"闰九"_qs, u"初一"_qs}));
+
+        SetSolar({u"1900"_qs, u"1"_qs, u"30"_qs});  // lunar 1899, a year the list does not hold
+        Click("Command2");
+        QCOMPARE(Lunar(), (LunarShown{u"1899"_qs, u"腊"_qs, u"三十"_qs}));
+        QCOMPARE(Box("Combo1")->count(), 201);
+        SetSolar({u"2000"_qs, u"1"_qs, u"1"_qs});
+        Click("Command1");
+        QCOMPARE(Solar(), (SolarShown{u"1900"_qs, u"1"_qs, u"30"_qs}));
+    }
+};
+
+QTEST_MAIN(WindowTest)
+#include "window_test.moc"
