@@ -88,7 +88,7 @@ TEST(CalendarTexts, MonthAndDayNames) {
 TEST(FillCalendarTables, RestoresTheMonthTables) {
     lc::MonthDays.fill(-1);
     lc::LeapMonthDays.fill(-1);
-    for (auto& label : lc::MonthLabels) label = u"x";
+    for (auto& label : lc::MonthLabels) label.push_back(u'x');
     lc::FillCalendarTables();
     const std::array<std::int16_t, 13> common = {0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
     const std::array<std::int16_t, 13> leap = {0, 31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
