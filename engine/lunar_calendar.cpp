@@ -1,8 +1,10 @@
 #include "lunar_calendar.h"
 
 #include <algorithm>
+#include <bit>
 #include <chrono>
 #include <optional>
+#include <stdexcept>
 
 namespace lunar_calendar {
 
@@ -21,12 +23,44 @@ constexpr std::size_t EntryStride = EntryLength + 1;  // the entry and its comma
 constexpr int YearCount = LastTableYear - FirstTableYear + 1;
 constexpr int MaxLunarMonthDays = 30;
 
-// -1 for a character that is no hexadecimal digit; lower case is read like upper case.
-constexpr int HexValue(char16_t c) {
-    if (c >= u'a' && c <= u'f') c = static_cast<char16_t>(c - u'a' + u'A');
-    const auto position = HexDigits.find(c);
-    return position == std::u16string_view::npos ? -1 : static_cast<int>(position);
-}
+// The value of each ASCII character as a hexadecimal digit, -1 for none; lower case reads like upper case.
+constexpr std::array<std::int8_t, 128> HexValues = [] {
+    std::array<std::int8_t, 128> values{};
+    values.fill(-1);
+    for (std::size_t digit = 0; digit < HexDigits.size(); ++digit) {
+        values[HexDigits[digit]] = static_cast<std::int8_t>(digit);
+        if (digit >= 10) values[HexDigits[digit] - u'A' + u'a'] = static_cast<std::int8_t>(digit);
+    }
+    return values;
+}();
+
+constexpr int HexValue(char16_t c) { return c < HexValues.size() ? HexValues[c] : -1; }
+static_assert(HexValue(HexDigits[0]) == 0 && HexValue(HexDigits[15]) == 15);
+
+// The texts built here are short: they are put together in place and become a string once, in one allocation.
+class ShortText {
+public:
+    void Append(std::u16string_view text) {
+        if (text.size() > chars_.size() - size_) throw std::length_error("text too long");
+        for (const char16_t c : text) chars_[size_++] = c;
+    }
+    void Append(char16_t c) { Append(std::u16string_view(&c, 1)); }
+    // A non-negative number in decimal, without leading zeros.
+    void AppendNumber(int value) {
+        char16_t digits[10];
+        std::size_t first = std::size(digits);
+        do {
+            digits[--first] = static_cast<char16_t>(u'0' + value % 10);
+            value /= 10;
+        } while (value > 0 && first > 0);
+        Append(std::u16string_view(digits + first, std::size(digits) - first));
+    }
+    std::u16string ToString() const { return std::u16string(chars_.data(), size_); }
+
+private:
+    std::array<char16_t, 20> chars_;  // only the first size_ are ever read
+    std::size_t size_ = 0;
+};
 
 // One entry of the year table, unpacked.
 struct YearInfo {
@@ -84,21 +118,7 @@ sys_days NewYearDate(int lunarYear, const YearInfo& info) {
     return sys_days{std::chrono::year{lunarYear} / info.newYearMonth / info.newYearDay};
 }
 
-// The months of a year in calendar order, the leap month right after the regular month it follows.
-struct MonthList {
-    std::array<std::int16_t, 13> days{};
-    int count = 0;
-};
-
-MonthList MonthsInOrder(const YearInfo& info) {
-    MonthList list;
-    for (int month = 1; month <= 12; ++month) {
-        const bool longMonth = (info.monthBits >> (12 - month)) & 1U;
-        list.days[static_cast<std::size_t>(list.count++)] = static_cast<std::int16_t>(longMonth ? 30 : 29);
-        if (month == info.leapMonth) list.days[static_cast<std::size_t>(list.count++)] = info.leapMonthDays;
-    }
-    return list;
-}
+int RegularMonthDays(const YearInfo& info, int month) { return 29 + ((info.monthBits >> (12 - month)) & 1); }
 
 struct LunarDate {
     int year = 0;
@@ -108,51 +128,38 @@ struct LunarDate {
 };
 
 // Day n (1 = New Year's day) of a lunar year as month and day; nothing when the year's months end first.
+// The months are walked in calendar order, the leap month right after the regular month it follows.
 std::optional<LunarDate> PlaceDayOfYear(int lunarYear, const YearInfo& info, int dayOfYear) {
-    const MonthList months = MonthsInOrder(info);
-    for (int position = 0; position < months.count; ++position) {
-        const int length = months.days[static_cast<std::size_t>(position)];
-        if (dayOfYear <= length) {
-            const bool afterLeap = info.leapMonth > 0 && position >= info.leapMonth;
-            return LunarDate{lunarYear, afterLeap ? position : position + 1, info.leapMonth > 0 && position == info.leapMonth,
-                             dayOfYear};
-        }
+    for (int month = 1; month <= 12; ++month) {
+        const int length = RegularMonthDays(info, month);
+        if (dayOfYear <= length) return LunarDate{lunarYear, month, false, dayOfYear};
         dayOfYear -= length;
+        if (month == info.leapMonth) {
+            if (dayOfYear <= info.leapMonthDays) return LunarDate{lunarYear, month, true, dayOfYear};
+            dayOfYear -= info.leapMonthDays;
+        }
     }
     return std::nullopt;
 }
 
-// At most five digits, as the values here are; no sign, no leading zeros.
-void AppendDecimal(std::u16string& text, int value) {
-    char16_t digits[5];
-    int count = 0;
-    do {
-        digits[count++] = static_cast<char16_t>(u'0' + value % 10);
-        value /= 10;
-    } while (value > 0 && count < 5);
-    while (count > 0) text.push_back(digits[--count]);
-}
-
 std::u16string LunarDateText(const LunarDate& date) {
-    std::u16string text;
-    text.reserve(9);
-    AppendDecimal(text, date.year);
-    if (date.leapMonth) text.append(LeapMarker);
-    text.push_back(LunarMonthNames.at(static_cast<std::size_t>(date.month - 1)));
-    text.append(MonthSuffix);
-    text.append(LunarDayNames.substr(static_cast<std::size_t>(date.day - 1) * 2, 2));
-    return text;
+    ShortText text;
+    text.AppendNumber(date.year);
+    if (date.leapMonth) text.Append(LeapMarker);
+    text.Append(LunarMonthNames.at(static_cast<std::size_t>(date.month - 1)));
+    text.Append(MonthSuffix);
+    text.Append(LunarDayNames.substr(static_cast<std::size_t>(date.day - 1) * 2, 2));
+    return text.ToString();
 }
 
 std::u16string ShortDateText(const year_month_day& date) {
-    std::u16string text;
-    text.reserve(10);
-    AppendDecimal(text, static_cast<int>(date.year()));
-    text.push_back(u'/');
-    AppendDecimal(text, static_cast<int>(static_cast<unsigned>(date.month())));
-    text.push_back(u'/');
-    AppendDecimal(text, static_cast<int>(static_cast<unsigned>(date.day())));
-    return text;
+    ShortText text;
+    text.AppendNumber(static_cast<int>(date.year()));
+    text.Append(u'/');
+    text.AppendNumber(static_cast<int>(static_cast<unsigned>(date.month())));
+    text.Append(u'/');
+    text.AppendNumber(static_cast<int>(static_cast<unsigned>(date.day())));
+    return text.ToString();
 }
 
 // "year month day" as three runs of ASCII digits separated by single spaces, naming a real date.
@@ -186,26 +193,30 @@ std::optional<year_month_day> ReadSolarDate(std::u16string_view text) {
 }  // namespace
 
 std::u16string DecodeYearEntry(std::u16string_view entry) {
-    const auto info = ReadYearEntry(entry);
-    if (!info) return {};
-    std::u16string record;
-    record.reserve(18);
-    for (std::size_t i = 0; i < 3; ++i) {
-        const auto nibble = static_cast<std::size_t>(HexValue(entry[i]));
-        record.append(NibbleBits.substr(nibble * 4, 4));
+    try {
+        const auto info = ReadYearEntry(entry);
+        if (!info) return {};
+        ShortText record;
+        for (std::size_t i = 0; i < 3; ++i) {
+            const auto nibble = static_cast<std::size_t>(HexValue(entry[i]));
+            record.Append(NibbleBits.substr(nibble * 4, 4));
+        }
+        record.Append(entry[3]);
+        record.Append(entry[4]);
+        record.Append(u'0');
+        record.AppendNumber(info->newYearMonth * 100 + info->newYearDay);
+        return record.ToString();
+    } catch (...) {
+        return {};
     }
-    record.push_back(entry[3]);
-    record.push_back(entry[4]);
-    record.push_back(u'0');
-    AppendDecimal(record, info->newYearMonth * 100 + info->newYearDay);
-    return record;
 }
 
 void FillCalendarTables() {
     MonthDays = {0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
     for (std::size_t month = 1; month < MonthLabels.size(); ++month) {
-        MonthLabels[month].clear();
-        AppendDecimal(MonthLabels[month], static_cast<int>(month));
+        ShortText label;
+        label.AppendNumber(static_cast<int>(month));
+        MonthLabels[month] = label.ToString();
     }
     MonthLabels[0].clear();
     for (std::size_t month = 0; month < LeapMonthDays.size(); ++month) {
@@ -259,14 +270,15 @@ std::u16string LunarToSolar(std::int16_t year, std::int16_t month, std::int16_t 
         if (!info) return {};
         // The leap choice counts only where the year's leap month follows this month.
         const bool leapMonth = leapChosen && info->leapMonth == month;
-        const MonthList months = MonthsInOrder(*info);
-        const int position = info->leapMonth > 0 && (month > info->leapMonth || leapMonth) ? month : month - 1;
-        if (day > months.days[static_cast<std::size_t>(position)]) {
+        if (day > (leapMonth ? info->leapMonthDays : RegularMonthDays(*info, month))) {
             if (showMessage) showMessage(WrongLunarDateMessage);
             return {};
         }
-        int daysBefore = 0;
-        for (int i = 0; i < position; ++i) daysBefore += months.days[static_cast<std::size_t>(i)];
+        // Before day 1 come the regular months before this one (and this one, for its leap month), and the
+        // leap month when it follows an earlier month.
+        const int regularMonthsBefore = leapMonth ? month : month - 1;
+        int daysBefore = 29 * regularMonthsBefore + std::popcount(static_cast<unsigned>(info->monthBits >> (12 - regularMonthsBefore)));
+        if (info->leapMonth > 0 && info->leapMonth < month) daysBefore += info->leapMonthDays;
         const sys_days result = NewYearDate(year, *info) + std::chrono::days{daysBefore + day - 1};
         return ShortDateText(year_month_day{result});
     } catch (...) {

@@ -69,7 +69,8 @@ TEST(LunarYearTable, EveryEntryDecodesToAYearRecordThatMatchesTheReference) {
         EXPECT_EQ(record[13], u"0123456789ABC"[leapMonth]);
         const std::chrono::year_month_day ny{newYear};
         const unsigned monthDay = static_cast<unsigned>(ny.month()) * 100 + static_cast<unsigned>(ny.day());
-        EXPECT_EQ(record.substr(14), reference::Ascii("0" + std::to_string(monthDay)));
+        EXPECT_EQ(record[14], u'0');
+        EXPECT_EQ(record.substr(15), reference::Ascii(std::to_string(monthDay)));
     }
 }
 
