@@ -4,6 +4,7 @@
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QFont>
+#include <QFontInfo>
 #include <QMessageBox>
 #include <QProxyStyle>
 #include <QScreen>
@@ -44,6 +45,43 @@ void RegisterFontFallbacks() {
         return true;
     }();
     (void)registered;
+}
+
+// "1" to the last day of a solar month.
+QStringList DayNumbers(int days) {
+    QStringList numbers;
+    for (int day = 1; day <= days; ++day) numbers << QString::number(day);
+    return numbers;
+}
+
+// "初一" to "三十", in day order.
+const QStringList& LunarDayNameList() {
+    static const QStringList names = [] {
+        QStringList list;
+        for (std::size_t day = 1; day <= 30; ++day) list << ToQString(lc::LunarDayNames.substr((day - 1) * 2, 2));
+        return list;
+    }();
+    return names;
+}
+
+// Hinted, Debian's AR PL faces pull several megabytes of their files into memory for no visible gain at
+// the window's sizes; Windows' own faces keep the platform's hinting.
+void PreferUnhintedFallbackFaces(const QList<QWidget*>& widgets) {
+    for (QWidget* widget : widgets) {
+        if (!widget->testAttribute(Qt::WA_SetFont)) continue;
+        QFont font = widget->font();
+        if (!QFontInfo(font).family().startsWith(QStringLiteral("AR PL "))) continue;
+        font.setHintingPreference(QFont::PreferNoHinting);
+        widget->setFont(font);
+    }
+}
+
+bool HoldsExactly(const QComboBox* box, const QStringList& items) {
+    if (box->count() != items.size()) return false;
+    for (int i = 0; i < box->count(); ++i) {
+        if (box->itemText(i) != items[i]) return false;
+    }
+    return true;
 }
 
 void SetPointSize(QWidget* widget, qreal points) {
@@ -89,6 +127,7 @@ Form1::Form1(QDate today, QWidget* parent) : QWidget(parent), ui(std::make_uniqu
     SetPointSize(this, 10.5);
     SetPointSize(ui->Frame1, 10.5);
     SetPointSize(ui->Frame2, 10.5);
+    PreferUnhintedFallbackFaces(findChildren<QWidget*>());
     ui->Label2_0->adjustSize();
     ui->Label2_1->adjustSize();
 
@@ -124,10 +163,10 @@ Form1::Form1(QDate today, QWidget* parent) : QWidget(parent), ui(std::make_uniqu
 Form1::~Form1() = default;
 
 void Form1::Load(QDate today) {
-    for (int year = 1900; year <= 2100; ++year) {
-        ui->Cbl_Year->addItem(QString::number(year));
-        ui->Combo1->addItem(QString::number(year));
-    }
+    QStringList years;
+    for (int year = 1900; year <= 2100; ++year) years << QString::number(year);
+    ui->Cbl_Year->addItems(years);
+    ui->Combo1->addItems(years);
     ui->Cbl_Year->setEditText(QString::number(today.year()));
     ShowLunarYear(QString::number(today.year()));
 
@@ -142,10 +181,8 @@ void Form1::Load(QDate today) {
     const int days = lc::SolarMonthLength(ReadInteger<std::int32_t>(ui->Cbl_Year->currentText()).value_or(0),
                                           ReadInteger<std::int32_t>(ui->Cbl_Month->currentText()).value_or(0));
     ui->Cbl_day->clear();
-    for (int day = 1; day <= days; ++day) {
-        ui->Cbl_day->addItem(QString::number(day));
-        ui->Cbl_day->setCurrentIndex(day - 1);
-    }
+    ui->Cbl_day->addItems(DayNumbers(days));
+    ui->Cbl_day->setCurrentIndex(days - 1);  // the last day added is the one selected
     ui->Cbl_day->setEditText(QString::number(today.day()));
 
     RefillLunarDayList();
@@ -166,17 +203,18 @@ void Form1::RefillSolarDayList() {
     const auto year = ReadInteger<std::int32_t>(ui->Cbl_Year->currentText());
     const auto month = ReadInteger<std::int32_t>(ui->Cbl_Month->currentText());
     const int days = year && month ? lc::SolarMonthLength(*year, *month) : 0;
-    for (int day = 1; day <= days; ++day) ui->Cbl_day->addItem(QString::number(day));
+    ui->Cbl_day->addItems(DayNumbers(days));
     ui->Cbl_day->setEditText(shownDay);
 }
 
 void Form1::RefillLunarDayList() {
     const QString chosenDay = ui->Combo3->currentText();
-    ui->Combo3->clear();
-    for (int day = 1; day <= 30; ++day) {
-        ui->Combo3->addItem(ToQString(lc::LunarDayNames.substr(static_cast<std::size_t>(day - 1) * 2, 2)));
-        ui->Combo3->setCurrentIndex(day - 1);
+    // Nothing but this fills the list, so it mostly holds the names already; re-adding them is wasted work.
+    if (!HoldsExactly(ui->Combo3, LunarDayNameList())) {
+        ui->Combo3->clear();
+        ui->Combo3->addItems(LunarDayNameList());
     }
+    ui->Combo3->setCurrentIndex(ui->Combo3->count() - 1);  // the last name added, "三十", is the one selected
     if (!chosenDay.isEmpty()) ui->Combo3->setCurrentText(chosenDay);
 }
 
