@@ -264,20 +264,32 @@ int IcuDisagreements() {
 }
 #endif
 
-// Collects nanoseconds per conversion for the ratio table printed after the run.
+// Collects nanoseconds per conversion for the ratio table printed after the run: the median over the
+// repetitions (--benchmark_repetitions), so that a disturbed repetition moves the ratios little.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {
-            if (run.error_occurred || run.iterations == 0) continue;
+            if (run.run_type != Run::RT_Iteration || run.error_occurred || run.iterations == 0) continue;
             const auto conversions = run.counters.find("conversions");
             if (conversions == run.counters.end() || conversions->second.value <= 0) continue;
             const double secondsPerIteration = run.real_accumulated_time / static_cast<double>(run.iterations);
-            nanosecondsPerConversion[run.benchmark_name()] = secondsPerIteration * 1e9 / conversions->second.value;
+            samples_[run.run_name.str()].push_back(secondsPerIteration * 1e9 / conversions->second.value);
         }
     }
-    std::map<std::string, double> nanosecondsPerConversion;
+    std::map<std::string, double> MedianNanoseconds() const {
+        std::map<std::string, double> medians;
+        for (auto [name, values] : samples_) {
+            std::sort(values.begin(), values.end());
+            const std::size_t middle = values.size() / 2;
+            medians[name] = values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+        }
+        return medians;
+    }
+
+private:
+    std::map<std::string, std::vector<double>> samples_;
 };
 
 void PrintRatios(const std::map<std::string, double>& ns) {
@@ -285,7 +297,7 @@ void PrintRatios(const std::map<std::string, double>& ns) {
         const auto it = ns.find(name);
         return it == ns.end() ? 0.0 : it->second;
     };
-    std::printf("\n%-28s %12s %12s %12s %12s %12s\n", "ns per conversion", "engine", "ICU", "floor", "ICU/engine",
+    std::printf("\nmedian ns per conversion\n%-28s %12s %12s %12s %12s %12s\n", "", "engine", "ICU", "floor", "ICU/engine",
                 "engine/floor");
     for (const char* direction : {"SolarToLunar", "LunarToSolar"}) {
         for (const char* set : {"Spread", "AllDays"}) {
@@ -331,7 +343,7 @@ int main(int argc, char** argv) {
     RegisterAll();
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    PrintRatios(reporter.nanosecondsPerConversion);
+    PrintRatios(reporter.MedianNanoseconds());
     benchmark::Shutdown();
     return 0;
 }
