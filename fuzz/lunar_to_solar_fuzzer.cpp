@@ -1,0 +1,55 @@
+// LunarToSolar on any 16-bit year, month and day and either leap choice.
+#include <chrono>
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+
+#include "lunar_calendar.h"
+#include "reference_oracle.h"
+
+namespace {
+
+void Require(bool condition) {
+    if (!condition) std::abort();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    oracle::Reference();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    if (size < 7) return 0;
+    std::int16_t fields[3];
+    std::memcpy(fields, data, sizeof fields);
+    const auto [year, month, day] = fields;
+    const bool leapChosen = data[6] & 1;
+
+    int messages = 0;
+    const std::u16string solar = lunar_calendar::LunarToSolar(year, month, day, leapChosen, [&](std::u16string_view text) {
+        Require(text == u"输入的农历日期不正确");
+        ++messages;
+    });
+    const auto date = oracle::ReadShortDate(solar);
+    Require(solar.empty() || date.has_value());
+
+    const bool inRange = year >= 1899 && year <= 2100 && month >= 1 && month <= 12 && day >= 1 && day <= 30;
+    const auto* converted = inRange ? oracle::Reference().Converted(year, month, leapChosen) : nullptr;
+    Require(!inRange || converted != nullptr);
+    const bool beyondMonth = converted && day > converted->days;
+    Require(messages == (beyondMonth ? 1 : 0));
+    Require(solar.empty() == (!inRange || beyondMonth));
+    if (solar.empty()) return 0;
+
+    Require(std::chrono::sys_days{*date} == converted->firstDay + std::chrono::days{day - 1});
+    // And back, where the Gregorian year is one the engine converts.
+    if (date->year() <= std::chrono::year{2100} && date->year() >= std::chrono::year{1900}) {
+        const auto lunar = oracle::ReadLunarText(lunar_calendar::SolarToLunar(reference::SolarInput(*date)));
+        Require(lunar && lunar->year == year && lunar->month == month && lunar->day == day &&
+                lunar->leap == converted->leap);
+    }
+    return 0;
+}
