@@ -138,6 +138,11 @@ Form1::Form1(QDate today, QWidget* parent) : QWidget(parent), ui(std::make_uniqu
         box->view()->setFont(box->font());  // the drop-down list is a window of its own and inherits nothing
     }
 
+    // A year outside the list is shown as the box's placeholder (ShowLunarYear): in the colour of a chosen year.
+    QPalette yearPalette = ui->Combo1->palette();
+    yearPalette.setColor(QPalette::PlaceholderText, yearPalette.color(QPalette::ButtonText));
+    ui->Combo1->setPalette(yearPalette);
+
     // What the user types is what the handlers read: nothing is added to a list or completed.
     for (QComboBox* box : {ui->Cbl_Year, ui->Cbl_Month, ui->Cbl_day, ui->Combo2}) {
         box->setInsertPolicy(QComboBox::NoInsert);
