@@ -139,7 +139,8 @@ struct Floor {
     }
 
     int ToSolar(const LunarArgs& date) const {
-        auto index = static_cast<std::size_t>(firstMonthOfYear[static_cast<std::size_t>(date.year - lc::FirstTableYear)]);
+        auto index =
+            static_cast<std::size_t>(firstMonthOfYear[static_cast<std::size_t>(date.year - lc::FirstTableYear)]);
         index += static_cast<std::size_t>(date.month - 1);
         if (index > 0 && monthNumber[index] != date.month) ++index;  // a leap month earlier in the year
         if (date.leap && index + 1 < monthLeap.size() && monthLeap[index + 1]) ++index;
@@ -208,7 +209,9 @@ std::unique_ptr<icu::Calendar> ChineseCalendar() {
     return calendar;
 }
 
-UDate MillisecondsOf(sys_days day) { return static_cast<UDate>(day.time_since_epoch().count()) * 86400000.0; }
+UDate MillisecondsOf(sys_days day) {
+    return static_cast<UDate>(day.time_since_epoch().count()) * 86400000.0;
+}
 
 void IcuSolarToLunar(benchmark::State& state, const std::vector<sys_days>& inputs) {
     auto calendar = ChineseCalendar();
@@ -297,8 +300,8 @@ void PrintRatios(const std::map<std::string, double>& ns) {
         const auto it = ns.find(name);
         return it == ns.end() ? 0.0 : it->second;
     };
-    std::printf("\nmedian ns per conversion\n%-28s %12s %12s %12s %12s %12s\n", "", "engine", "ICU", "floor", "ICU/engine",
-                "engine/floor");
+    std::printf("\nmedian ns per conversion\n%-28s %12s %12s %12s %12s %12s\n", "", "engine", "ICU", "floor",
+                "ICU/engine", "engine/floor");
     for (const char* direction : {"SolarToLunar", "LunarToSolar"}) {
         for (const char* set : {"Spread", "AllDays"}) {
             const std::string suffix = std::string(direction) + "/" + set;

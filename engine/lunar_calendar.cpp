@@ -34,7 +34,9 @@ constexpr std::array<std::int8_t, 128> HexValues = [] {
     return values;
 }();
 
-constexpr int HexValue(char16_t c) { return c < HexValues.size() ? HexValues[c] : -1; }
+constexpr int HexValue(char16_t c) {
+    return c < HexValues.size() ? HexValues[c] : -1;
+}
 static_assert(HexValue(HexDigits[0]) == 0 && HexValue(HexDigits[15]) == 15);
 
 // The texts built here are short: they are put together in place and become a string once, in one allocation.
@@ -118,7 +120,9 @@ sys_days NewYearDate(int lunarYear, const YearInfo& info) {
     return sys_days{std::chrono::year{lunarYear} / info.newYearMonth / info.newYearDay};
 }
 
-int RegularMonthDays(const YearInfo& info, int month) { return 29 + ((info.monthBits >> (12 - month)) & 1); }
+int RegularMonthDays(const YearInfo& info, int month) {
+    return 29 + ((info.monthBits >> (12 - month)) & 1);
+}
 
 struct LunarDate {
     int year = 0;
@@ -277,7 +281,8 @@ std::u16string LunarToSolar(std::int16_t year, std::int16_t month, std::int16_t 
         // Before day 1 come the regular months before this one (and this one, for its leap month), and the
         // leap month when it follows an earlier month.
         const int regularMonthsBefore = leapMonth ? month : month - 1;
-        int daysBefore = 29 * regularMonthsBefore + std::popcount(static_cast<unsigned>(info->monthBits >> (12 - regularMonthsBefore)));
+        int daysBefore = 29 * regularMonthsBefore +
+                         std::popcount(static_cast<unsigned>(info->monthBits >> (12 - regularMonthsBefore)));
         if (info->leapMonth > 0 && info->leapMonth < month) daysBefore += info->leapMonthDays;
         const sys_days result = NewYearDate(year, *info) + std::chrono::days{daysBefore + day - 1};
         return ShortDateText(year_month_day{result});

@@ -36,7 +36,7 @@ inline constexpr std::u16string_view LunarYearTable =
     u"55D047B,52D00D3,A9B0883,A9500DB,B4A00CF,B6A067F,AD500D7,55A00CD,ABA047C,A5B00D4,"  // 2069
     u"52B00CA,B27037A,69300D1,7330781,6AA00D9,AD500CE,4B5157E,4B600D6,A5700CB,54E047C,"  // 2079
     u"D1600D2,E960882,D5200DA,DAA00CF,6AA167F,56D00D7,4AE00CD,A9D047D,A2D00D4,D1500C9,"  // 2089
-    u"F250279,D5200D1";                                                                 // 2099
+    u"F250279,D5200D1";                                                                  // 2099
 
 inline constexpr std::int16_t FirstTableYear = 1899;
 inline constexpr std::int16_t LastTableYear = 2100;
@@ -52,7 +52,8 @@ inline constexpr std::u16string_view MonthSuffix = u"月";
 inline constexpr std::u16string_view LeapMarker = u"闰";
 // Lunar day d (1-30) is the two characters from (d - 1) * 2; the final space is never read.
 inline constexpr std::u16string_view LunarDayNames =
-    u"初一初二初三初四初五初六初七初八初九初十十一十二十三十四十五十六十七十八十九二十廿一廿二廿三廿四廿五廿六廿七廿八廿九三十 ";
+    u"初一初二初三初四初五初六初七初八初九初十十一十二十三十四十五十六十七十八十九二十廿一廿二廿三廿四廿五廿六廿七廿八"
+    u"廿九三十 ";
 
 // Indexed by Gregorian month 1-12; index 0 holds no month. They already hold their values when the program
 // starts, and FillCalendarTables writes them again, so the engine answers whether or not it has run.

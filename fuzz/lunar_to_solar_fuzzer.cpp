@@ -6,7 +6,7 @@
 #include <cstring>
 
 #include "lunar_calendar.h"
-#include "reference_oracle.h"
+#include "reference_months.h"
 
 namespace {
 
@@ -17,7 +17,7 @@ void Require(bool condition) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    oracle::Reference();
+    reference::Reference();
     return 0;
 }
 
@@ -29,15 +29,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const bool leapChosen = data[6] & 1;
 
     int messages = 0;
-    const std::u16string solar = lunar_calendar::LunarToSolar(year, month, day, leapChosen, [&](std::u16string_view text) {
-        Require(text == u"输入的农历日期不正确");
-        ++messages;
-    });
-    const auto date = oracle::ReadShortDate(solar);
+    const std::u16string solar =
+        lunar_calendar::LunarToSolar(year, month, day, leapChosen, [&](std::u16string_view text) {
+            Require(text == u"输入的农历日期不正确");
+            ++messages;
+        });
+    const auto date = reference::ReadShortDate(solar);
     Require(solar.empty() || date.has_value());
 
     const bool inRange = year >= 1899 && year <= 2100 && month >= 1 && month <= 12 && day >= 1 && day <= 30;
-    const auto* converted = inRange ? oracle::Reference().Converted(year, month, leapChosen) : nullptr;
+    const auto* converted = inRange ? reference::Reference().Converted(year, month, leapChosen) : nullptr;
     Require(!inRange || converted != nullptr);
     const bool beyondMonth = converted && day > converted->days;
     Require(messages == (beyondMonth ? 1 : 0));
@@ -47,7 +48,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Require(std::chrono::sys_days{*date} == converted->firstDay + std::chrono::days{day - 1});
     // And back, where the Gregorian year is one the engine converts.
     if (date->year() <= std::chrono::year{2100} && date->year() >= std::chrono::year{1900}) {
-        const auto lunar = oracle::ReadLunarText(lunar_calendar::SolarToLunar(reference::SolarInput(*date)));
+        const auto lunar = reference::ReadLunarText(lunar_calendar::SolarToLunar(reference::SolarInput(*date)));
         Require(lunar && lunar->year == year && lunar->month == month && lunar->day == day &&
                 lunar->leap == converted->leap);
     }

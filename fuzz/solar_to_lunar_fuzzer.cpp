@@ -7,7 +7,7 @@
 #include <string>
 
 #include "lunar_calendar.h"
-#include "reference_oracle.h"
+#include "reference_months.h"
 
 namespace {
 
@@ -43,7 +43,7 @@ std::optional<std::chrono::year_month_day> ValidSolarDate(std::u16string_view te
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    oracle::Reference();
+    reference::Reference();
     return 0;
 }
 
@@ -52,7 +52,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::memcpy(text.data(), data, text.size() * 2);
 
     const std::u16string lunar = lunar_calendar::SolarToLunar(text);
-    const auto parsed = oracle::ReadLunarText(lunar);
+    const auto parsed = reference::ReadLunarText(lunar);
     Require(lunar.empty() || parsed.has_value());
 
     const auto date = ValidSolarDate(text);
@@ -60,7 +60,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!date) return 0;
 
     // The day's lunar date as the reference has it, and the way back.
-    const auto* month = oracle::Reference().Holding(std::chrono::sys_days{*date});
+    const auto* month = reference::Reference().Holding(std::chrono::sys_days{*date});
     Require(month != nullptr);
     const int day = (std::chrono::sys_days{*date} - month->firstDay).count() + 1;
     Require(parsed->year == month->year && parsed->month == month->month && parsed->leap == month->leap &&

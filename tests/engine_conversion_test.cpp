@@ -53,11 +53,33 @@ TEST(SolarToLunar, ConvertsGregorianDates) {
 
 TEST(SolarToLunar, RefusesWhatIsNoDateOfTheRange) {
     const std::u16string_view cases[] = {
-        u"1899 12 31",  u"2101 1 1",   u"2014 2 30",   u"2014 13 1",   u"2014 0 1",    u"2014 1 0",
-        u"2014 4 31",   u"1900 2 29",  u"0 1 1",       u"",            u" ",           u"2014",
-        u"2014 10",     u"2014 10 24 ", u" 2014 10 24", u"2014  10 24", u"2014\t10 24", u"2014-10-24",
-        u"2014/10/24",  u"+2014 10 24", u"2014 -10 24", u"2014 10 2a",  u"２０１４ 10 24", u"2014 10 24 1",
-        u"99999999999999999999999 10 24", u"2014 99999999999999999999999 1", u"2014 1 99999999999999999999999",
+        u"1899 12 31",
+        u"2101 1 1",
+        u"2014 2 30",
+        u"2014 13 1",
+        u"2014 0 1",
+        u"2014 1 0",
+        u"2014 4 31",
+        u"1900 2 29",
+        u"0 1 1",
+        u"",
+        u" ",
+        u"2014",
+        u"2014 10",
+        u"2014 10 24 ",
+        u" 2014 10 24",
+        u"2014  10 24",
+        u"2014\t10 24",
+        u"2014-10-24",
+        u"2014/10/24",
+        u"+2014 10 24",
+        u"2014 -10 24",
+        u"2014 10 2a",
+        u"２０１４ 10 24",
+        u"2014 10 24 1",
+        u"99999999999999999999999 10 24",
+        u"2014 99999999999999999999999 1",
+        u"2014 1 99999999999999999999999",
     };
     for (const auto solar : cases) EXPECT_EQ(lc::SolarToLunar(solar), u"") << Narrow(solar);
 }
@@ -103,12 +125,12 @@ struct LunarCase {
 
 TEST(LunarToSolar, ConvertsLunarDates) {
     const LunarCase cases[] = {
-        {2014, 9, 1, true, u"2014/10/24"},   {2014, 9, 1, false, u"2014/9/24"},  {2014, 10, 1, false, u"2014/11/22"},
-        {2025, 6, 1, true, u"2025/7/25"},    {2025, 6, 1, false, u"2025/6/25"},  {2025, 7, 1, false, u"2025/8/23"},
-        {2033, 11, 1, true, u"2033/12/22"},  {2033, 12, 1, false, u"2034/1/20"}, {2033, 11, 1, false, u"2033/11/22"},
-        {2014, 5, 1, true, u"2014/5/29"},    // 2014's leap month follows month 9: the choice has no effect
+        {2014, 9, 1, true, u"2014/10/24"},   {2014, 9, 1, false, u"2014/9/24"},   {2014, 10, 1, false, u"2014/11/22"},
+        {2025, 6, 1, true, u"2025/7/25"},    {2025, 6, 1, false, u"2025/6/25"},   {2025, 7, 1, false, u"2025/8/23"},
+        {2033, 11, 1, true, u"2033/12/22"},  {2033, 12, 1, false, u"2034/1/20"},  {2033, 11, 1, false, u"2033/11/22"},
+        {2014, 5, 1, true, u"2014/5/29"},  // 2014's leap month follows month 9: the choice has no effect
         {2014, 1, 29, false, u"2014/2/28"},  {2014, 9, 30, false, u"2014/10/23"}, {2017, 6, 30, true, u"2017/8/21"},
-        {1899, 12, 30, false, u"1900/1/30"}, {1899, 1, 1, false, u"1899/2/10"},  {2100, 12, 29, false, u"2101/1/28"},
+        {1899, 12, 30, false, u"1900/1/30"}, {1899, 1, 1, false, u"1899/2/10"},   {2100, 12, 29, false, u"2101/1/28"},
         {2100, 1, 1, false, u"2100/2/9"},    {2014, 12, 30, false, u"2015/2/18"}, {2015, 1, 1, true, u"2015/2/19"},
     };
     for (const auto& c : cases) {
@@ -139,14 +161,20 @@ TEST(LunarToSolar, DayBeyondTheMonthShowsTheMessage) {
 
 TEST(LunarToSolar, ArgumentsOutOfRangeGiveNothingSilently) {
     const LunarCase cases[] = {
-        {2014, 13, 1, false, {}}, {2014, 0, 1, false, {}},   {2014, 1, 0, false, {}},     {2014, 1, 31, false, {}},
-        {1898, 1, 1, false, {}},  {2101, 1, 1, false, {}},   {-32768, -32768, -32768, true, {}},
-        {32767, 32767, 32767, true, {}}, {2014, -1, 1, false, {}}, {2014, 1, -1, true, {}},
+        {2014, 13, 1, false, {}},
+        {2014, 0, 1, false, {}},
+        {2014, 1, 0, false, {}},
+        {2014, 1, 31, false, {}},
+        {1898, 1, 1, false, {}},
+        {2101, 1, 1, false, {}},
+        {-32768, -32768, -32768, true, {}},
+        {32767, 32767, 32767, true, {}},
+        {2014, -1, 1, false, {}},
+        {2014, 1, -1, true, {}},
     };
     for (const auto& c : cases) {
         int messages = 0;
-        EXPECT_EQ(lc::LunarToSolar(c.year, c.month, c.day, c.leapChosen, [&](std::u16string_view) { ++messages; }),
-                  u"")
+        EXPECT_EQ(lc::LunarToSolar(c.year, c.month, c.day, c.leapChosen, [&](std::u16string_view) { ++messages; }), u"")
             << c.year << ' ' << c.month << ' ' << c.day;
         EXPECT_EQ(messages, 0);
     }

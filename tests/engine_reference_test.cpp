@@ -107,36 +107,15 @@ TEST_F(ReferenceMonths, EveryGregorianDayHasItsLunarDate) {
     EXPECT_EQ(dayCount, 73414);
 }
 
-// Reads the engine's lunar text back into the arguments of the opposite conversion.
-struct ParsedLunar {
-    int year = 0, month = 0, day = 0;
-    bool leap = false;
-};
-
-ParsedLunar ParseLunarText(const std::u16string& text) {
-    ParsedLunar parsed;
-    if (text.size() < 8) return parsed;
-    for (std::size_t i = 0; i < 4; ++i) parsed.year = parsed.year * 10 + (text[i] - u'0');
-    parsed.leap = text.size() == 9 && text.substr(4, 1) == u"闰";
-    const auto monthName = text.substr(text.size() - 4, 1);
-    for (int m = 1; m <= 12; ++m) {
-        if (reference::MonthNames[m - 1] == monthName) parsed.month = m;
-    }
-    const auto dayName = text.substr(text.size() - 2);
-    for (int d = 1; d <= 30; ++d) {
-        if (reference::DayNames[d - 1] == dayName) parsed.day = d;
-    }
-    return parsed;
-}
-
 TEST(RoundTrip, EveryGregorianDayComesBackThroughItsLunarDate) {
     int dayCount = 0;
     for (sys_days day = std::chrono::year{1900} / 1 / 1; day <= std::chrono::year{2100} / 12 / 31; day += days{1}) {
         const year_month_day date{day};
         const std::u16string lunar = lc::SolarToLunar(reference::SolarInput(date));
-        const ParsedLunar parsed = ParseLunarText(lunar);
-        ASSERT_EQ(lc::LunarToSolar(static_cast<std::int16_t>(parsed.year), static_cast<std::int16_t>(parsed.month),
-                                   static_cast<std::int16_t>(parsed.day), parsed.leap),
+        const auto parsed = reference::ReadLunarText(lunar);
+        ASSERT_TRUE(parsed.has_value()) << static_cast<int>(date.year());
+        ASSERT_EQ(lc::LunarToSolar(static_cast<std::int16_t>(parsed->year), static_cast<std::int16_t>(parsed->month),
+                                   static_cast<std::int16_t>(parsed->day), parsed->leap),
                   reference::ShortDate(date))
             << static_cast<int>(date.year()) << '-' << static_cast<unsigned>(date.month()) << '-'
             << static_cast<unsigned>(date.day());

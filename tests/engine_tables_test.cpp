@@ -20,24 +20,28 @@ TEST(DecodeYearEntry, UnpacksBitsLeapMonthAndNewYear) {
         {u"AB500D2", u"101010110101000210"},  // 1899: no leap month, New Year 10 February
         {u"4BD0883", u"010010111101080131"},  // 1900: leap month after month 8, of 29 days
         {u"4AB0B83", u"0100101010110B0131"},  // leap month number "B", month 11
-        {u"B270ACA", u"101100100111" u"0A0202"},  // leap month after month 10, New Year 2 February
+        {u"B270ACA",
+         u"101100100111"
+         u"0A0202"},                          // leap month after month 10, New Year 2 February
         {u"D5200D1", u"110101010010000209"},  // 2100, the last entry
         {u"655147D", u"011001010101140125"},  // a 30-day leap month
         {u"ab500d2", u"101010110101000210"},  // lower-case hexadecimal reads the same
     };
-    for (const auto& c : cases) EXPECT_EQ(lc::DecodeYearEntry(c.entry), c.record) << std::string(c.entry.begin(), c.entry.end());
+    for (const auto& c : cases)
+        EXPECT_EQ(lc::DecodeYearEntry(c.entry), c.record) << std::string(c.entry.begin(), c.entry.end());
 }
 
 TEST(DecodeYearEntry, MalformedEntryGivesEmptyText) {
     const std::u16string_view cases[] = {
-        u"",         u"AB500D",    u"AB500D22",  // wrong length
-        u"AG500D2",  u"AB5 0D2",   u"AB500DZ",   // no hexadecimal digit
-        u"AB520D2",                              // a leap month of neither 29 nor 30 days
-        u"AB50DD2",                              // leap month 13
-        u"AB50063",  u"AB50000",   u"AB50133",   // New Year on 99, 0 and 307: no date in January or February
-        u"ＡB500D2",                             // full-width letter
+        u"",         u"AB500D",  u"AB500D22",  // wrong length
+        u"AG500D2",  u"AB5 0D2", u"AB500DZ",   // no hexadecimal digit
+        u"AB520D2",                            // a leap month of neither 29 nor 30 days
+        u"AB50DD2",                            // leap month 13
+        u"AB50063",  u"AB50000", u"AB50133",   // New Year on 99, 0 and 307: no date in January or February
+        u"ＡB500D2",                           // full-width letter
     };
-    for (const auto entry : cases) EXPECT_EQ(lc::DecodeYearEntry(entry), u"") << std::string(entry.begin(), entry.end());
+    for (const auto entry : cases)
+        EXPECT_EQ(lc::DecodeYearEntry(entry), u"") << std::string(entry.begin(), entry.end());
 }
 
 TEST(LunarYearTable, EveryEntryDecodesToAYearRecordThatMatchesTheReference) {
@@ -81,7 +85,8 @@ TEST(CalendarTexts, MonthAndDayNames) {
     EXPECT_EQ(lc::LunarDayNames.size(), 61U);
     const std::pair<int, std::u16string_view> days[] = {{1, u"初一"},  {10, u"初十"}, {11, u"十一"},
                                                         {20, u"二十"}, {21, u"廿一"}, {30, u"三十"}};
-    for (const auto& [day, name] : days) EXPECT_EQ(lc::LunarDayNames.substr(static_cast<std::size_t>(day - 1) * 2, 2), name);
+    for (const auto& [day, name] : days)
+        EXPECT_EQ(lc::LunarDayNames.substr(static_cast<std::size_t>(day - 1) * 2, 2), name);
     EXPECT_EQ(lc::LeapMarker, u"闰");
     EXPECT_EQ(lc::MonthSuffix, u"月");
 }
@@ -108,8 +113,8 @@ TEST(SolarMonthLength, FollowsTheGregorianLeapYearRule) {
         std::int16_t days;
     };
     const Case cases[] = {
-        {2012, 2, 29}, {2014, 2, 28}, {2000, 2, 29}, {1900, 2, 28}, {2100, 2, 28}, {2014, 1, 31},
-        {2014, 4, 30}, {2014, 12, 31}, {2014, 0, 0}, {2012, 0, 0},  {-4, 2, 29},   {-1, 2, 28},
+        {2012, 2, 29}, {2014, 2, 28},  {2000, 2, 29}, {1900, 2, 28}, {2100, 2, 28}, {2014, 1, 31},
+        {2014, 4, 30}, {2014, 12, 31}, {2014, 0, 0},  {2012, 0, 0},  {-4, 2, 29},   {-1, 2, 28},
     };
     for (const auto& c : cases) EXPECT_EQ(lc::SolarMonthLength(c.year, c.month), c.days) << c.year << '/' << c.month;
 }

@@ -14,6 +14,7 @@
 
 #include "converter_window.h"
 #include "reference_months.h"
+#include "window_test_support.h"
 
 namespace {
 
@@ -23,24 +24,6 @@ struct Group {
     QString year, month, day;
     bool operator==(const Group&) const = default;
 };
-
-QStringList Items(const QComboBox* box) {
-    QStringList items;
-    for (int i = 0; i < box->count(); ++i) items << box->itemText(i);
-    return items;
-}
-
-QStringList Numbers(int first, int last) {
-    QStringList numbers;
-    for (int n = first; n <= last; ++n) numbers << QString::number(n);
-    return numbers;
-}
-
-QStringList Names(const std::u16string_view* names, int count) {
-    QStringList list;
-    for (int i = 0; i < count; ++i) list << QString::fromUtf16(names[i].data(), static_cast<qsizetype>(names[i].size()));
-    return list;
-}
 
 // A typed number as the engine reads it: ASCII digits only; larger than any date field counts as too large.
 std::optional<int> Digits(const QString& text) {
@@ -53,19 +36,11 @@ std::optional<int> Digits(const QString& text) {
     return static_cast<int>(value);
 }
 
-struct MonthKey {
-    int year, month;
-    bool leap;
-    auto operator<=>(const MonthKey&) const = default;
-};
-
 }  // namespace
 
 class WindowSessionTest : public QObject {
     Q_OBJECT
 
-    std::vector<reference::LunarMonth> months;
-    std::map<MonthKey, reference::LunarMonth> monthByKey;
     std::unique_ptr<Form1> form;
     QComboBox *solarYear = nullptr, *solarMonth = nullptr, *solarDay = nullptr;
     QComboBox *lunarYear = nullptr, *lunarMonth = nullptr, *lunarDay = nullptr;
@@ -82,13 +57,6 @@ class WindowSessionTest : public QObject {
                 lunarMonth->currentText(), lunarDay->currentText()};
     }
 
-    const reference::LunarMonth* Holding(sys_days day) const {
-        const auto next = std::upper_bound(months.begin(), months.end(), day,
-                                           [](sys_days d, const reference::LunarMonth& m) { return d < m.firstDay; });
-        if (next == months.begin()) return nullptr;
-        return &*(next - 1);
-    }
-
     // The lunar group the reference gives for a solar group, or nothing where it names no convertible date.
     std::optional<Group> LunarOf(const Group& solar) const {
         const auto y = Digits(solar.year), m = Digits(solar.month), d = Digits(solar.day);
@@ -96,12 +64,12 @@ class WindowSessionTest : public QObject {
         const std::chrono::year_month_day date{std::chrono::year{*y}, std::chrono::month{static_cast<unsigned>(*m)},
                                                std::chrono::day{static_cast<unsigned>(*d)}};
         if (!date.ok()) return std::nullopt;
-        const auto* month = Holding(sys_days{date});
+        const auto* month = reference::Reference().Holding(sys_days{date});
         if (!month) return std::nullopt;
         const int day = (sys_days{date} - month->firstDay).count() + 1;
         return Group{QString::number(month->year),
-                     (month->leap ? u"闰"_qs : QString()) + Names(reference::MonthNames, 12)[month->month - 1],
-                     Names(reference::DayNames, 30)[day - 1]};
+                     (month->leap ? u"闰"_qs : QString()) + Names(reference::MonthNames)[month->month - 1],
+                     Names(reference::DayNames)[day - 1]};
     }
 
     // The solar group shows year, month and a two-digit day of a date within the lunar group's month: the
@@ -114,22 +82,50 @@ class WindowSessionTest : public QObject {
         if (!date.ok()) return false;
         const int year = lunar.year.toInt();
         const bool leapShown = lunar.month.startsWith(u"闰"_qs);
-        int month = static_cast<int>(Names(reference::MonthNames, 12).indexOf(lunar.month.right(1))) + 1;
+        int month = static_cast<int>(Names(reference::MonthNames).indexOf(lunar.month.right(1))) + 1;
         if (month == 0) month = selectedMonth;
-        const int day = static_cast<int>(Names(reference::DayNames, 30).indexOf(lunar.day)) + 1;
+        const int day = static_cast<int>(Names(reference::DayNames).indexOf(lunar.day)) + 1;
         // A leap marker counts only where the year has that leap month.
-        auto it = monthByKey.find({year, month, leapShown});
-        if (it == monthByKey.end()) it = monthByKey.find({year, month, false});
-        if (it == monthByKey.end() || day < 1) return false;
-        return sys_days{date} == it->second.firstDay + std::chrono::days{day - 1};
+        const auto* converted = reference::Reference().Converted(year, month, leapShown);
+        if (!converted || day < 1) return false;
+        return sys_days{date} == converted->firstDay + std::chrono::days{day - 1};
     }
 
     QString RandomText() {
-        static const QStringList pieces = {
-            u"0"_qs, u"1"_qs, u"2"_qs, u"5"_qs, u"9"_qs, u"12"_qs, u"29"_qs, u"30"_qs, u"31"_qs, u"05"_qs,
-            u"1899"_qs, u"1900"_qs, u"2014"_qs, u"2100"_qs, u"2101"_qs, u"-"_qs, u"+"_qs, u" "_qs, u"a"_qs, u"x"_qs,
-            u"闰"_qs, u"九"_qs, u"十二"_qs, u"冬"_qs, u"腊"_qs, u"初一"_qs, u"三十"_qs, u"２０"_qs, u"\U0001F600"_qs,
-            u"\U00020000"_qs, u"99999999999999999999999999"_qs, u"32768"_qs, u"65537"_qs, u"\t"_qs};
+        static const QStringList pieces = {u"0"_qs,
+                                           u"1"_qs,
+                                           u"2"_qs,
+                                           u"5"_qs,
+                                           u"9"_qs,
+                                           u"12"_qs,
+                                           u"29"_qs,
+                                           u"30"_qs,
+                                           u"31"_qs,
+                                           u"05"_qs,
+                                           u"1899"_qs,
+                                           u"1900"_qs,
+                                           u"2014"_qs,
+                                           u"2100"_qs,
+                                           u"2101"_qs,
+                                           u"-"_qs,
+                                           u"+"_qs,
+                                           u" "_qs,
+                                           u"a"_qs,
+                                           u"x"_qs,
+                                           u"闰"_qs,
+                                           u"九"_qs,
+                                           u"十二"_qs,
+                                           u"冬"_qs,
+                                           u"腊"_qs,
+                                           u"初一"_qs,
+                                           u"三十"_qs,
+                                           u"２０"_qs,
+                                           u"\U0001F600"_qs,
+                                           u"\U00020000"_qs,
+                                           u"99999999999999999999999999"_qs,
+                                           u"32768"_qs,
+                                           u"65537"_qs,
+                                           u"\t"_qs};
         QString text;
         const int count = Uniform(0, 3);
         for (int i = 0; i < count; ++i) text += pieces[Uniform(0, static_cast<int>(pieces.size()) - 1)];
@@ -165,8 +161,7 @@ class WindowSessionTest : public QObject {
 
 private slots:
     void initTestCase() {
-        months = reference::LoadLunarMonths();
-        for (const auto& m : months) monthByKey[{m.year, m.month, m.leap}] = m;
+        reference::Reference();
         if (qEnvironmentVariableIsSet("LUNAR_SESSION_SEED")) seed = qEnvironmentVariableIntValue("LUNAR_SESSION_SEED");
         random.seed(seed);
         form = std::make_unique<Form1>(QDate(2014, 10, 24));
@@ -184,7 +179,7 @@ private slots:
 
     void twentyThousandRandomActions() {
         const QStringList years = Numbers(1900, 2100), solarMonths = Numbers(1, 12);
-        const QStringList lunarMonths = Names(reference::MonthNames, 12), dayNames = Names(reference::DayNames, 30);
+        const QStringList lunarMonths = Names(reference::MonthNames), dayNames = Names(reference::DayNames);
         QTimer closer;
         connect(&closer, &QTimer::timeout, this, [this] {
             if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
@@ -198,28 +193,50 @@ private slots:
             const Group solarBefore = Solar(), lunarBefore = Lunar();
             const char* action = "";
             switch (Uniform(0, 11)) {
-                case 0: action = "choose solar year"; Choose(solarYear); break;
-                case 1: action = "choose solar month"; Choose(solarMonth); break;
-                case 2: action = "choose solar day"; if (solarDay->count() > 0) Choose(solarDay); break;
-                case 3: action = "choose lunar year"; Choose(lunarYear); break;
-                case 4: action = "choose lunar month"; Choose(lunarMonth); break;
-                case 5: action = "choose lunar day"; Choose(lunarDay); break;
+                case 0:
+                    action = "choose solar year";
+                    Choose(solarYear);
+                    break;
+                case 1:
+                    action = "choose solar month";
+                    Choose(solarMonth);
+                    break;
+                case 2:
+                    action = "choose solar day";
+                    if (solarDay->count() > 0) Choose(solarDay);
+                    break;
+                case 3:
+                    action = "choose lunar year";
+                    Choose(lunarYear);
+                    break;
+                case 4:
+                    action = "choose lunar month";
+                    Choose(lunarMonth);
+                    break;
+                case 5:
+                    action = "choose lunar day";
+                    Choose(lunarDay);
+                    break;
                 case 6: {
                     action = "type into a solar box";
                     QComboBox* boxes[] = {solarYear, solarMonth, solarDay};
                     Type(boxes[Uniform(0, 2)], RandomText());
                     break;
                 }
-                case 7: action = "type into the lunar month"; Type(lunarMonth, RandomText()); break;
-                case 8: case 9: {
+                case 7:
+                    action = "type into the lunar month";
+                    Type(lunarMonth, RandomText());
+                    break;
+                case 8:
+                case 9: {
                     action = "solar to lunar";
                     QTest::mouseClick(toLunar, Qt::LeftButton);
                     const auto expected = LunarOf(solarBefore);
                     const Group lunarAfter = Lunar();
                     QVERIFY2(lunarAfter == lunarBefore || (expected && lunarAfter == *expected),
-                             qPrintable(Describe(step, action) + u" solar "_qs + solarBefore.year + u'|' + solarBefore.month +
-                                        u'|' + solarBefore.day + u" lunar "_qs + lunarAfter.year + u'|' + lunarAfter.month +
-                                        u'|' + lunarAfter.day));
+                             qPrintable(Describe(step, action) + u" solar "_qs + solarBefore.year + u'|' +
+                                        solarBefore.month + u'|' + solarBefore.day + u" lunar "_qs + lunarAfter.year +
+                                        u'|' + lunarAfter.month + u'|' + lunarAfter.day));
                     if (expected) QCOMPARE(lunarAfter, *expected);
                     if (lunarAfter != lunarBefore) ++lunarConversions;
                     QCOMPARE(Solar(), solarBefore);
@@ -230,11 +247,12 @@ private slots:
                     const int boxesBefore = messageBoxes;
                     QTest::mouseClick(toSolar, Qt::LeftButton);
                     const Group solarAfter = Solar(), lunarAfter = Lunar();
-                    QVERIFY2(solarAfter == solarBefore || SolarMatchesLunar(solarAfter, lunarAfter, lunarMonth->currentIndex() + 1) ||
+                    QVERIFY2(solarAfter == solarBefore ||
+                                 SolarMatchesLunar(solarAfter, lunarAfter, lunarMonth->currentIndex() + 1) ||
                                  solarAfter.year == u"2101"_qs,
-                             qPrintable(Describe(step, action) + u" lunar "_qs + lunarAfter.year + u'|' + lunarAfter.month +
-                                        u'|' + lunarAfter.day + u" solar "_qs + solarAfter.year + u'|' + solarAfter.month +
-                                        u'|' + solarAfter.day));
+                             qPrintable(Describe(step, action) + u" lunar "_qs + lunarAfter.year + u'|' +
+                                        lunarAfter.month + u'|' + lunarAfter.day + u" solar "_qs + solarAfter.year +
+                                        u'|' + solarAfter.month + u'|' + solarAfter.day));
                     if (solarAfter.year == u"2101"_qs && solarAfter != solarBefore) {
                         QVERIFY2(solarMonth->currentText() == u"1"_qs && solarAfter.day.size() == 2,
                                  qPrintable(Describe(step, action)));
@@ -253,8 +271,8 @@ private slots:
                      qPrintable(Describe(step, action)));
             QVERIFY2(Items(lunarDay) == dayNames, qPrintable(Describe(step, action)));
         }
-        qInfo("seed %u: %d conversions to lunar and %d to solar changed the other group; %d message boxes closed",
-              seed, lunarConversions, solarConversions, messageBoxes);
+        qInfo("seed %u: %d conversions to lunar and %d to solar changed the other group; %d message boxes closed", seed,
+              lunarConversions, solarConversions, messageBoxes);
         // A session whose conversions all fail would check nothing.
         QVERIFY(messageBoxes > 0 && lunarConversions > 100 && solarConversions > 100);
     }

@@ -1,7 +1,7 @@
 #include "converter_window.h"
 
-#include <QApplication>
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
 #include <QFont>
 #include <QFontInfo>
@@ -18,9 +18,13 @@ namespace lc = lunar_calendar;
 
 namespace {
 
-QString ToQString(std::u16string_view text) { return QStringView(text.data(), static_cast<qsizetype>(text.size())).toString(); }
+QString ToQString(std::u16string_view text) {
+    return QStringView(text.data(), static_cast<qsizetype>(text.size())).toString();
+}
 
-std::u16string ToU16(const QString& text) { return std::u16string(text.utf16(), text.utf16() + text.size()); }
+std::u16string ToU16(const QString& text) {
+    return std::u16string(text.utf16(), text.utf16() + text.size());
+}
 
 // A typed number: ASCII digits with an optional sign, nothing else, within the integer type.
 template <typename Integer>
@@ -39,7 +43,8 @@ std::optional<Integer> ReadInteger(const QString& text) {
 // The design asks for Windows' Song and Kai faces; elsewhere Debian's AR PL faces stand in for them.
 void RegisterFontFallbacks() {
     static const bool registered = [] {
-        QFont::insertSubstitutions(QStringLiteral("SimSun"), {QStringLiteral("宋体"), QStringLiteral("AR PL UMing CN")});
+        QFont::insertSubstitutions(QStringLiteral("SimSun"),
+                                   {QStringLiteral("宋体"), QStringLiteral("AR PL UMing CN")});
         QFont::insertSubstitutions(QStringLiteral("KaiTi"),
                                    {QStringLiteral("楷体_GB2312"), QStringLiteral("AR PL UKai CN")});
         return true;
@@ -191,15 +196,18 @@ void Form1::Load(QDate today) {
     ui->Cbl_day->setEditText(QString::number(today.day()));
 
     RefillLunarDayList();
-    const QString todayText =
-        QStringLiteral("%1 %2 %3").arg(today.year()).arg(today.month()).arg(today.day());
+    const QString todayText = QStringLiteral("%1 %2 %3").arg(today.year()).arg(today.month()).arg(today.day());
     const QString lunarToday = ToQString(lc::SolarToLunar(ToU16(todayText)));
     if (!lunarToday.isEmpty()) ShowLunarDate(lunarToday);
 }
 
-void Form1::Cbl_Month_Click() { RefillSolarDayList(); }
+void Form1::Cbl_Month_Click() {
+    RefillSolarDayList();
+}
 
-void Form1::Combo2_Click() { RefillLunarDayList(); }
+void Form1::Combo2_Click() {
+    RefillLunarDayList();
+}
 
 void Form1::RefillSolarDayList() {
     const QString shownDay = ui->Cbl_day->currentText();
@@ -257,8 +265,8 @@ void Form1::ShowWrongDateMessage(const QString& message) {
 
 void Form1::Command2_Click() {
     RefillSolarDayList();
-    const QString solarDate = ui->Cbl_Year->currentText() + u' ' + ui->Cbl_Month->currentText() + u' ' +
-                              ui->Cbl_day->currentText();
+    const QString solarDate =
+        ui->Cbl_Year->currentText() + u' ' + ui->Cbl_Month->currentText() + u' ' + ui->Cbl_day->currentText();
     const QString lunarDate = ToQString(lc::SolarToLunar(ToU16(solarDate)));
     if (lunarDate.isEmpty()) return;
     ShowLunarDate(lunarDate);
@@ -274,8 +282,9 @@ void Form1::Command1_Click() {
     const auto year = ReadInteger<std::int16_t>(yearText).value_or(0);
     const auto month = static_cast<std::int16_t>(ui->Combo2->currentIndex() + 1);
     const auto day = static_cast<std::int16_t>(ui->Combo3->currentIndex() + 1);
-    const QString solarDate = ToQString(lc::LunarToSolar(
-        year, month, day, LeapChosen, [this](std::u16string_view message) { ShowWrongDateMessage(ToQString(message)); }));
+    const QString solarDate =
+        ToQString(lc::LunarToSolar(year, month, day, LeapChosen,
+                                   [this](std::u16string_view message) { ShowWrongDateMessage(ToQString(message)); }));
     if (solarDate.isEmpty()) return;
 
     const QDate date = QDate::fromString(solarDate, QStringLiteral("yyyy/M/d"));

@@ -14,6 +14,8 @@
 
 #include "converter_window.h"
 #include "lunar_calendar.h"
+#include "reference_months.h"
+#include "window_test_support.h"
 
 namespace {
 
@@ -61,25 +63,10 @@ private:
     QList<qsizetype> buttonCounts_;
 };
 
-QStringList Items(const QComboBox* box) {
-    QStringList items;
-    for (int i = 0; i < box->count(); ++i) items << box->itemText(i);
-    return items;
-}
-
-QStringList Numbers(int first, int last) {
-    QStringList numbers;
-    for (int n = first; n <= last; ++n) numbers << QString::number(n);
-    return numbers;
-}
-
-const QStringList LunarMonthItems = {u"正"_qs, u"二"_qs, u"三"_qs, u"四"_qs, u"五"_qs, u"六"_qs,
-                                     u"七"_qs, u"八"_qs, u"九"_qs, u"十"_qs, u"冬"_qs, u"腊"_qs};
+const QStringList LunarMonthItems = Names(reference::MonthNames);
 
 QStringList LunarDayItems() {
-    QStringList names;
-    for (qsizetype i = 0; i < 60; i += 2) names << QString::fromUtf16(lunar_calendar::LunarDayNames.data() + i, 2);
-    return names;
+    return Names(reference::DayNames);
 }
 
 }  // namespace
@@ -169,8 +156,11 @@ private slots:
         QCOMPARE(Button("Command1")->text(), u"阴历转阳历"_qs);
         QCOMPARE(form->findChild<QGroupBox*>(u"Frame1"_qs)->title(), u"请选择阳历日期"_qs);
         QCOMPARE(form->findChild<QGroupBox*>(u"Frame2"_qs)->title(), u"请选择阴历日期"_qs);
-        const std::pair<const char*, QString> labels[] = {
-            {"Label3", u"年"_qs}, {"Label4", u"月"_qs}, {"Label7", u"日"_qs}, {"Label2_0", u"年"_qs}, {"Label2_1", u"月"_qs}};
+        const std::pair<const char*, QString> labels[] = {{"Label3", u"年"_qs},
+                                                          {"Label4", u"月"_qs},
+                                                          {"Label7", u"日"_qs},
+                                                          {"Label2_0", u"年"_qs},
+                                                          {"Label2_1", u"月"_qs}};
         for (const auto& [name, text] : labels) {
             const auto* label = form->findChild<QLabel*>(QString::fromLatin1(name));
             QVERIFY2(label, name);
@@ -375,8 +365,8 @@ private slots:
         QTest::addColumn<int>("dayItems");
         QTest::newRow("leap month") << SolarShown{u"2014"_qs, u"10"_qs, u"24"_qs}
                                     << LunarShown{u"2014"_qs, u"闰九"_qs, u"初一"_qs} << 31;
-        QTest::newRow("after the leap month") << SolarShown{u"2014"_qs, u"11"_qs, u"22"_qs}
-                                              << LunarShown{u"2014"_qs, u"十"_qs, u"初一"_qs} << 30;
+        QTest::newRow("after the leap month")
+            << SolarShown{u"2014"_qs, u"11"_qs, u"22"_qs} << LunarShown{u"2014"_qs, u"十"_qs, u"初一"_qs} << 30;
         QTest::newRow("leading zero") << SolarShown{u"2014"_qs, u"10"_qs, u"05"_qs}
                                       << LunarShown{u"2014"_qs, u"九"_qs, u"十二"_qs} << 31;
         QTest::newRow("lunar 1899") << SolarShown{u"1900"_qs, u"1"_qs, u"30"_qs}
@@ -427,8 +417,8 @@ private slots:
                                        << SolarShown{u"2014"_qs, u"10"_qs, u"05"_qs} << u"九"_qs;
         QTest::newRow("past 2100") << LunarShown{u"2100"_qs, u"腊"_qs, u"廿九"_qs}
                                    << SolarShown{u"2101"_qs, u"1"_qs, u"28"_qs} << u"腊"_qs;
-        QTest::newRow("last character counts") << LunarShown{u"2014"_qs, u"十二"_qs, u"初一"_qs}
-                                               << SolarShown{u"2014"_qs, u"3"_qs, u"01"_qs} << u"二"_qs;
+        QTest::newRow("last character counts")
+            << LunarShown{u"2014"_qs, u"十二"_qs, u"初一"_qs} << SolarShown{u"2014"_qs, u"3"_qs, u"01"_qs} << u"二"_qs;
         QTest::newRow("leap month typed") << LunarShown{u"2017"_qs, u"闰六"_qs, u"三十"_qs}
                                           << SolarShown{u"2017"_qs, u"8"_qs, u"21"_qs} << u"闰六"_qs;
     }
@@ -506,4 +496,4 @@ private slots:
 };
 
 QTEST_MAIN(WindowTest)
-#include "window_test.moc"
+#include "window_tests.moc"
