@@ -3,7 +3,6 @@
 // as it was or shows the date the reference list gives. Set LUNAR_SESSION_SEED to repeat another session.
 #include <QApplication>
 #include <QComboBox>
-#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -52,10 +51,7 @@ class WindowSessionTest : public QObject {
     int Uniform(int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); }
 
     Group Solar() const { return {solarYear->currentText(), solarMonth->currentText(), solarDay->currentText()}; }
-    Group Lunar() const {
-        return {lunarYear->currentIndex() < 0 ? lunarYear->placeholderText() : lunarYear->currentText(),
-                lunarMonth->currentText(), lunarDay->currentText()};
-    }
+    Group Lunar() const { return {ShownYear(lunarYear), lunarMonth->currentText(), lunarDay->currentText()}; }
 
     // The lunar group the reference gives for a solar group, or nothing where it names no convertible date.
     std::optional<Group> LunarOf(const Group& solar) const {
@@ -141,9 +137,7 @@ class WindowSessionTest : public QObject {
         if (ascii && Uniform(0, 1) == 0) {
             QTest::keyClicks(edit, text);
         } else {
-            QInputMethodEvent commit;
-            commit.setCommitString(text);
-            QApplication::sendEvent(edit, &commit);
+            CommitAsInputMethod(edit, text);
         }
     }
 

@@ -3,7 +3,6 @@
 #include <QComboBox>
 #include <QFontInfo>
 #include <QGroupBox>
-#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -88,11 +87,8 @@ class WindowTest : public QObject {
     SolarShown Solar() const {
         return {Box("Cbl_Year")->currentText(), Box("Cbl_Month")->currentText(), Box("Cbl_day")->currentText()};
     }
-    // The year box shows its placeholder for a year that is none of its items.
     LunarShown Lunar() const {
-        const QComboBox* year = Box("Combo1");
-        return {year->currentIndex() < 0 ? year->placeholderText() : year->currentText(), Box("Combo2")->currentText(),
-                Box("Combo3")->currentText()};
+        return {ShownYear(Box("Combo1")), Box("Combo2")->currentText(), Box("Combo3")->currentText()};
     }
 
     // A user's choice from a list: the item becomes current and the list reports it as activated.
@@ -114,30 +110,29 @@ class WindowTest : public QObject {
         if (ascii) {
             QTest::keyClicks(edit, text);
         } else {
-            QInputMethodEvent event;
-            event.setCommitString(text);
-            QApplication::sendEvent(edit, &event);
+            CommitAsInputMethod(edit, text);
         }
         QCOMPARE(box->currentText(), text);
     }
 
+    // An item of the list is chosen; any other text is typed.
+    static void ChooseOrType(QComboBox* box, const QString& text) {
+        if (box->findText(text) >= 0) {
+            Choose(box, text);
+        } else {
+            Type(box, text);
+        }
+    }
+
     void SetSolar(const SolarShown& date) {
         Type(Box("Cbl_Year"), date.year);
-        if (Box("Cbl_Month")->findText(date.month) >= 0) {
-            Choose(Box("Cbl_Month"), date.month);
-        } else {
-            Type(Box("Cbl_Month"), date.month);
-        }
+        ChooseOrType(Box("Cbl_Month"), date.month);
         Type(Box("Cbl_day"), date.day);
     }
 
     void SetLunar(const LunarShown& date) {
         Choose(Box("Combo1"), date.year);
-        if (Box("Combo2")->findText(date.month) >= 0) {
-            Choose(Box("Combo2"), date.month);
-        } else {
-            Type(Box("Combo2"), date.month);
-        }
+        ChooseOrType(Box("Combo2"), date.month);
         Choose(Box("Combo3"), date.day);
     }
 
