@@ -1,7 +1,6 @@
 #include "lunar_calendar.h"
 
 #include <algorithm>
-#include <bit>
 #include <chrono>
 #include <optional>
 #include <stdexcept>
@@ -109,6 +108,81 @@ constexpr bool TableIsWellFormed() {
 }
 static_assert(TableIsWellFormed(), "every entry of the year table must be readable");
 
+constexpr int RegularMonthDays(const YearInfo& info, int month) {
+    return 29 + ((info.monthBits >> (12 - month)) & 1);
+}
+
+// One lunar year of the built-in table as the conversions use it: its New Year as a day number and where
+// each month begins, in calendar order with the leap month right after the regular month it follows.
+struct YearLayout {
+    std::int32_t newYear = 0;    // days since 1970-01-01
+    std::uint8_t leapMonth = 0;  // the regular month the leap month follows; 0 for none
+    std::uint8_t monthCount = 0;
+    // Day of the year (0 = New Year's day) on which the month at each position begins;
+    // monthStart[monthCount] is the length of the year.
+    std::array<std::uint16_t, 14> monthStart{};
+
+    constexpr int MonthLength(int position) const { return monthStart[position + 1] - monthStart[position]; }
+};
+
+// The table, decoded once while the program is compiled.
+constexpr std::array<YearLayout, YearCount> YearLayouts = [] {
+    std::array<YearLayout, YearCount> layouts{};
+    for (int k = 0; k < YearCount; ++k) {
+        const YearInfo info =
+            *ReadYearEntry(LunarYearTable.substr(static_cast<std::size_t>(k) * EntryStride, EntryLength));
+        YearLayout& layout = layouts[static_cast<std::size_t>(k)];
+        layout.newYear = sys_days{std::chrono::year{FirstTableYear + k} / info.newYearMonth / info.newYearDay}
+                             .time_since_epoch()
+                             .count();
+        layout.leapMonth = static_cast<std::uint8_t>(info.leapMonth);
+        std::size_t position = 0;
+        for (int month = 1; month <= 12; ++month) {
+            layout.monthStart[position + 1] =
+                static_cast<std::uint16_t>(layout.monthStart[position] + RegularMonthDays(info, month));
+            ++position;
+            if (month == info.leapMonth) {
+                layout.monthStart[position + 1] =
+                    static_cast<std::uint16_t>(layout.monthStart[position] + info.leapMonthDays);
+                ++position;
+            }
+        }
+        layout.monthCount = static_cast<std::uint8_t>(position);
+    }
+    return layouts;
+}();
+
+// The decoded years must say what the text says: every month length and the leap month read again from the
+// entry's digits, and the New Year from its date; and each year must end the day before the next begins.
+constexpr bool LayoutsMatchTheTable() {
+    for (int k = 0; k < YearCount; ++k) {
+        const auto entry = LunarYearTable.substr(static_cast<std::size_t>(k) * EntryStride, EntryLength);
+        const YearLayout& layout = YearLayouts[static_cast<std::size_t>(k)];
+        const int bits = HexValue(entry[0]) * 256 + HexValue(entry[1]) * 16 + HexValue(entry[2]);
+        const int leapMonth = HexValue(entry[4]);
+        if (layout.leapMonth != leapMonth || layout.monthCount != (leapMonth > 0 ? 13 : 12)) return false;
+        int position = 0;
+        for (int month = 1; month <= 12; ++month) {
+            if (layout.MonthLength(position++) != 29 + ((bits >> (12 - month)) & 1)) return false;
+            if (month == leapMonth && layout.MonthLength(position++) != 29 + HexValue(entry[3])) return false;
+        }
+        const int newYear = HexValue(entry[5]) * 16 + HexValue(entry[6]);
+        const std::chrono::year_month_day date{sys_days{std::chrono::days{layout.newYear}}};
+        if (static_cast<int>(date.year()) != FirstTableYear + k ||
+            static_cast<int>(static_cast<unsigned>(date.month())) * 100 +
+                    static_cast<int>(static_cast<unsigned>(date.day())) !=
+                newYear) {
+            return false;
+        }
+        if (k + 1 < YearCount && layout.newYear + layout.monthStart[layout.monthCount] !=
+                                     YearLayouts[static_cast<std::size_t>(k + 1)].newYear) {
+            return false;
+        }
+    }
+    return true;
+}
+static_assert(LayoutsMatchTheTable(), "the decoded years must agree with the year table");
+
 std::optional<YearInfo> TableYear(std::u16string_view table, int lunarYear) {
     if (lunarYear < FirstTableYear || lunarYear > LastTableYear) return std::nullopt;
     const auto start = static_cast<std::size_t>(lunarYear - FirstTableYear) * EntryStride;
@@ -118,10 +192,6 @@ std::optional<YearInfo> TableYear(std::u16string_view table, int lunarYear) {
 
 sys_days NewYearDate(int lunarYear, const YearInfo& info) {
     return sys_days{std::chrono::year{lunarYear} / info.newYearMonth / info.newYearDay};
-}
-
-int RegularMonthDays(const YearInfo& info, int month) {
-    return 29 + ((info.monthBits >> (12 - month)) & 1);
 }
 
 struct LunarDate {
@@ -146,48 +216,108 @@ std::optional<LunarDate> PlaceDayOfYear(int lunarYear, const YearInfo& info, int
     return std::nullopt;
 }
 
+// Where a day of the Gregorian year falls in the built-in table; nothing outside it. Found by a search over the
+// decoded month starts: no entry is read.
+std::optional<LunarDate> PlaceSolarDay(int gregorianYear, sys_days day) {
+    // The day belongs to the lunar year that begins in its own Gregorian year or to the one before.
+    if (gregorianYear <= FirstTableYear || gregorianYear > LastTableYear) return std::nullopt;
+    auto index = static_cast<std::size_t>(gregorianYear - FirstTableYear);
+    const int dayNumber = day.time_since_epoch().count();
+    if (dayNumber < YearLayouts[index].newYear) --index;
+    const YearLayout& layout = YearLayouts[index];
+    const int dayOfYear = dayNumber - layout.newYear;
+    if (dayOfYear < 0 || dayOfYear >= layout.monthStart[layout.monthCount]) return std::nullopt;
+    // Every month has 29 or 30 days, so month p starts between day 29p and 30p: the day lies in the month at
+    // dayOfYear / 30 or in the next one.
+    auto position = static_cast<std::size_t>(dayOfYear / 30);
+    if (position + 1 < layout.monthCount && dayOfYear >= layout.monthStart[position + 1]) ++position;
+    const auto leap = static_cast<std::size_t>(layout.leapMonth);
+    const bool inLeapMonth = leap > 0 && position == leap;
+    const auto month = static_cast<int>(leap > 0 && position >= leap ? position : position + 1);
+    return LunarDate{FirstTableYear + static_cast<int>(index), month, inLeapMonth,
+                     dayOfYear - layout.monthStart[position] + 1};
+}
+
+// Writes a number in decimal, without leading zeros; gives the count of digits written. The numbers of dates
+// (days, months, four-digit years) take the short ways.
+constexpr std::size_t PutNumber(char16_t* out, unsigned value) {
+    const auto digit = [](unsigned d) { return static_cast<char16_t>(u'0' + d % 10); };
+    if (value < 10) {
+        out[0] = digit(value);
+        return 1;
+    }
+    if (value < 100) {
+        out[0] = digit(value / 10);
+        out[1] = digit(value);
+        return 2;
+    }
+    if (value >= 1000 && value < 10000) {
+        out[0] = digit(value / 1000);
+        out[1] = digit(value / 100);
+        out[2] = digit(value / 10);
+        out[3] = digit(value);
+        return 4;
+    }
+    std::size_t count = 1;
+    for (unsigned rest = value / 10; rest > 0; rest /= 10) ++count;
+    for (std::size_t i = count; i > 0; --i, value /= 10) out[i - 1] = digit(value);
+    return count;
+}
+static_assert([] {
+    char16_t out[10] = {};
+    return PutNumber(out, 7) == 1 && PutNumber(out, 31) == 2 && PutNumber(out, 205) == 3 && out[2] == u'5' &&
+           PutNumber(out, 2014) == 4 && out[0] == u'2' && out[3] == u'4' && PutNumber(out, 123456) == 6 &&
+           out[5] == u'6';
+}());
+
 std::u16string LunarDateText(const LunarDate& date) {
-    ShortText text;
-    text.AppendNumber(date.year);
-    if (date.leapMonth) text.Append(LeapMarker);
-    text.Append(LunarMonthNames.at(static_cast<std::size_t>(date.month - 1)));
-    text.Append(MonthSuffix);
-    text.Append(LunarDayNames.substr(static_cast<std::size_t>(date.day - 1) * 2, 2));
-    return text.ToString();
+    if (date.year < 0 || date.month < 1 || date.month > 12 || date.day < 1 || date.day > MaxLunarMonthDays) {
+        return {};
+    }
+    std::array<char16_t, 20> text;  // a year of at most 10 digits and 6 characters more
+    std::size_t size = PutNumber(text.data(), static_cast<unsigned>(date.year));
+    if (date.leapMonth) text[size++] = LeapMarker[0];
+    text[size++] = LunarMonthNames[static_cast<std::size_t>(date.month - 1)];
+    text[size++] = MonthSuffix[0];
+    const auto dayName = static_cast<std::size_t>(date.day - 1) * 2;
+    text[size++] = LunarDayNames[dayName];
+    text[size++] = LunarDayNames[dayName + 1];
+    return std::u16string(text.data(), size);
 }
 
 std::u16string ShortDateText(const year_month_day& date) {
-    ShortText text;
-    text.AppendNumber(static_cast<int>(date.year()));
-    text.Append(u'/');
-    text.AppendNumber(static_cast<int>(static_cast<unsigned>(date.month())));
-    text.Append(u'/');
-    text.AppendNumber(static_cast<int>(static_cast<unsigned>(date.day())));
-    return text.ToString();
+    std::array<char16_t, 32> text;  // three numbers of at most 10 digits and two slashes
+    std::size_t size = PutNumber(text.data(), static_cast<unsigned>(static_cast<int>(date.year())));
+    text[size++] = u'/';
+    size += PutNumber(text.data() + size, static_cast<unsigned>(date.month()));
+    text[size++] = u'/';
+    size += PutNumber(text.data() + size, static_cast<unsigned>(date.day()));
+    return std::u16string(text.data(), size);
+}
+
+// A run of ASCII digits from `next` on, read as a number that stops growing at Saturation: larger than any
+// field of a date we convert, and far from overflow. Leaves `next` after the run; gives -1 where no digit stands.
+constexpr int Saturation = 99999;
+constexpr int ReadDigits(const char16_t*& next, const char16_t* end) {
+    const char16_t* const start = next;
+    int value = 0;
+    for (unsigned digit = 0; next != end && (digit = static_cast<unsigned>(*next) - u'0') <= 9; ++next) {
+        if (value < Saturation) value = value * 10 + static_cast<int>(digit);
+    }
+    return next == start ? -1 : std::min(value, Saturation);
 }
 
 // "year month day" as three runs of ASCII digits separated by single spaces, naming a real date.
 std::optional<year_month_day> ReadSolarDate(std::u16string_view text) {
-    constexpr int Saturation = 99999;  // larger than any field of a date we convert, and far from overflow
-    std::array<int, 3> fields{};
-    std::size_t position = 0;
-    for (std::size_t field = 0; field < fields.size(); ++field) {
-        if (field > 0) {
-            if (position >= text.size() || text[position] != u' ') return std::nullopt;
-            ++position;
-        }
-        const std::size_t start = position;
-        int value = 0;
-        while (position < text.size() && text[position] >= u'0' && text[position] <= u'9') {
-            value = std::min(value * 10 + (text[position] - u'0'), Saturation);
-            ++position;
-        }
-        if (position == start) return std::nullopt;
-        fields[field] = value;
-    }
-    if (position != text.size()) return std::nullopt;
-    const auto [year, month, day] = fields;
-    if (year > 9999 || month < 1 || month > 12 || day < 1 || day > 31) return std::nullopt;
+    const char16_t* next = text.data();
+    const char16_t* const end = next + text.size();
+    const int year = ReadDigits(next, end);
+    if (next == end || *next++ != u' ') return std::nullopt;
+    const int month = ReadDigits(next, end);
+    if (next == end || *next++ != u' ') return std::nullopt;
+    const int day = ReadDigits(next, end);
+    if (next != end) return std::nullopt;
+    if (year < 0 || year > 9999 || month < 1 || month > 12 || day < 1 || day > 31) return std::nullopt;
     const year_month_day date{std::chrono::year{year}, std::chrono::month{static_cast<unsigned>(month)},
                               std::chrono::day{static_cast<unsigned>(day)}};
     if (!date.ok()) return std::nullopt;
@@ -235,7 +365,17 @@ std::int16_t SolarMonthLength(std::int32_t year, std::int32_t month) noexcept {
 }
 
 std::u16string SolarToLunar(std::u16string_view solarDate) noexcept {
-    return detail::SolarToLunarWithTable(LunarYearTable, solarDate);
+    try {
+        const auto date = ReadSolarDate(solarDate);
+        if (!date) return {};
+        const int year = static_cast<int>(date->year());
+        if (year < FirstSolarYear || year > LastTableYear) return {};
+        const auto lunarDate = PlaceSolarDay(year, sys_days{*date});
+        if (!lunarDate) return {};
+        return LunarDateText(*lunarDate);
+    } catch (...) {
+        return {};
+    }
 }
 
 std::u16string detail::SolarToLunarWithTable(std::u16string_view yearTable, std::u16string_view solarDate) noexcept {
@@ -270,21 +410,19 @@ std::u16string LunarToSolar(std::int16_t year, std::int16_t month, std::int16_t 
                             const MessageSink& showMessage) noexcept {
     try {
         if (month < 1 || month > 12 || day < 1 || day > MaxLunarMonthDays) return {};
-        const auto info = TableYear(LunarYearTable, year);
-        if (!info) return {};
-        // The leap choice counts only where the year's leap month follows this month.
-        const bool leapMonth = leapChosen && info->leapMonth == month;
-        if (day > (leapMonth ? info->leapMonthDays : RegularMonthDays(*info, month))) {
+        if (year < FirstTableYear || year > LastTableYear) return {};
+        const YearLayout& layout = YearLayouts[static_cast<std::size_t>(year - FirstTableYear)];
+        // The leap choice counts only where the year's leap month follows this month; a leap month that
+        // follows an earlier month stands before this one.
+        const int leap = layout.leapMonth;
+        const bool leapMonth = leapChosen && leap == month;
+        const int position = month - 1 + (leap > 0 && (month > leap || leapMonth) ? 1 : 0);
+        if (day > layout.MonthLength(position)) {
             if (showMessage) showMessage(WrongLunarDateMessage);
             return {};
         }
-        // Before day 1 come the regular months before this one (and this one, for its leap month), and the
-        // leap month when it follows an earlier month.
-        const int regularMonthsBefore = leapMonth ? month : month - 1;
-        int daysBefore = 29 * regularMonthsBefore +
-                         std::popcount(static_cast<unsigned>(info->monthBits >> (12 - regularMonthsBefore)));
-        if (info->leapMonth > 0 && info->leapMonth < month) daysBefore += info->leapMonthDays;
-        const sys_days result = NewYearDate(year, *info) + std::chrono::days{daysBefore + day - 1};
+        const sys_days result{
+            std::chrono::days{layout.newYear + layout.monthStart[static_cast<std::size_t>(position)] + day - 1}};
         return ShortDateText(year_month_day{result});
     } catch (...) {
         return {};
