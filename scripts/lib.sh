@@ -4,9 +4,10 @@
 root_dir="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
 # Packages the program needs to build and show its window with its fonts.
-run_packages=(cmake g++ make qt6-base-dev fonts-arphic-uming fonts-arphic-ukai)
+run_packages=(cmake g++ make qt6-base-dev libqt6svg6 fonts-arphic-uming fonts-arphic-ukai)
 # And the tests, benchmarks and fuzzers on top.
-test_packages=("${run_packages[@]}" libgtest-dev libbenchmark-dev libicu-dev clang libclang-rt-14-dev libx11-dev xvfb xauth xdotool)
+test_packages=("${run_packages[@]}" libgtest-dev libbenchmark-dev libicu-dev clang libclang-rt-14-dev libx11-dev xvfb xauth xdotool
+    fonts-noto-cjk fonts-wqy-zenhei)
 
 install_packages() {
     local missing=()

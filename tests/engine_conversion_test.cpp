@@ -78,6 +78,8 @@ TEST(SolarToLunar, RefusesWhatIsNoDateOfTheRange) {
         u"２０１４ 10 24",
         u"2014 10 24 1",
         u"99999999999999999999999 10 24",
+        u"67436 1 31",  // a year of five digits: 1900 once it is cut to 16 bits
+        u"10000 1 31",
         u"2014 99999999999999999999999 1",
         u"2014 1 99999999999999999999999",
     };

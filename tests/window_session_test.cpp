@@ -12,6 +12,7 @@
 #include <random>
 
 #include "converter_window.h"
+#include "lunar_calendar.h"
 #include "reference_months.h"
 #include "window_test_support.h"
 
@@ -155,6 +156,7 @@ class WindowSessionTest : public QObject {
 
 private slots:
     void initTestCase() {
+        lunar_calendar::FillCalendarTables();  // as the program does before it opens the window
         reference::Reference();
         if (qEnvironmentVariableIsSet("LUNAR_SESSION_SEED")) seed = qEnvironmentVariableIntValue("LUNAR_SESSION_SEED");
         random.seed(seed);

@@ -1,4 +1,6 @@
 // The converter window driven as a user drives it: choices in the lists, typing, the two buttons.
+#include <QAbstractItemView>
+#include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
 #include <QFontInfo>
@@ -8,6 +10,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
+#include <QWheelEvent>
 #include <QtTest>
 #include <memory>
 
@@ -46,6 +49,10 @@ public:
             titles_ << box->windowTitle();
             icons_ << box->icon();
             buttonCounts_ << box->buttons().size();
+            for (QAbstractButton* button : box->buttons()) buttonTexts_ << button->text();
+            for (const QLabel* label : box->findChildren<QLabel*>()) {
+                if (label->text() == box->text()) textFamilies_ << QFontInfo(label->font()).family();
+            }
             box->button(QMessageBox::Ok) ? box->button(QMessageBox::Ok)->click() : box->reject();
         });
         timer_.start(5);
@@ -54,10 +61,12 @@ public:
     const QStringList& titles() const { return titles_; }
     const QList<QMessageBox::Icon>& icons() const { return icons_; }
     const QList<qsizetype>& buttonCounts() const { return buttonCounts_; }
+    const QStringList& buttonTexts() const { return buttonTexts_; }
+    const QStringList& textFamilies() const { return textFamilies_; }
 
 private:
     QTimer timer_;
-    QStringList texts_, titles_;
+    QStringList texts_, titles_, buttonTexts_, textFamilies_;
     QList<QMessageBox::Icon> icons_;
     QList<qsizetype> buttonCounts_;
 };
@@ -138,7 +147,29 @@ class WindowTest : public QObject {
 
     void Click(const char* button) { QTest::mouseClick(Button(button), Qt::LeftButton); }
 
+    // One key on the box (on its text field where it has one), or with key 0 one notch of the wheel towards the
+    // user, which moves a list down.
+    static void Step(QComboBox* box, int key) {
+        if (key != 0) {
+            QTest::keyClick(box->lineEdit() ? static_cast<QWidget*>(box->lineEdit()) : box, Qt::Key(key));
+            return;
+        }
+        const QPointF centre(box->width() / 2.0, box->height() / 2.0);
+        QWheelEvent wheel(centre, box->mapToGlobal(centre), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(box, &wheel);
+    }
+
+    static int DarkestGrey(const QImage& image) {
+        int darkest = 255;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) darkest = std::min(darkest, qGray(image.pixel(x, y)));
+        }
+        return darkest;
+    }
+
 private slots:
+    void initTestCase() { lunar_calendar::FillCalendarTables(); }  // as the program does before it opens the window
     void cleanup() { form.reset(); }
 
     void opensWithTheDesignedWindow() {
@@ -283,6 +314,7 @@ private slots:
         QTest::newRow("16-bit overflow") << u"65537"_qs;
         QTest::newRow("32-bit overflow") << u"4294967298"_qs;
         QTest::newRow("Chinese") << u"十二"_qs;
+        QTest::newRow("leading space") << u" 2"_qs;
     }
     void typedMonthOutsideTheListEmptiesTheDayListOnConversion() {
         QFETCH(QString, month);
@@ -487,6 +519,209 @@ private slots:
         SetSolar({u"2000"_qs, u"1"_qs, u"1"_qs});
         Click("Command1");
         QCOMPARE(Solar(), (SolarShown{u"1900"_qs, u"1"_qs, u"30"_qs}));
+    }
+
+    // A step by key or wheel goes on from the item the box shows, however that text got there.
+    void keysAndWheelStepFromTheShownItem_data() {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("typed");  // empty: the box keeps what opening the window showed
+        QTest::addColumn<int>("key");        // 0: one notch of the wheel towards the user
+        QTest::addColumn<QString>("shownAfter");
+        QTest::newRow("year, Down") << u"Cbl_Year"_qs << QString() << int(Qt::Key_Down) << u"2027"_qs;
+        QTest::newRow("year, wheel") << u"Cbl_Year"_qs << QString() << 0 << u"2027"_qs;
+        QTest::newRow("year typed, Up") << u"Cbl_Year"_qs << u"2014"_qs << int(Qt::Key_Up) << u"2013"_qs;
+        QTest::newRow("day, Up") << u"Cbl_day"_qs << QString() << int(Qt::Key_Up) << u"21"_qs;
+        QTest::newRow("day with a zero, Down") << u"Cbl_day"_qs << u"05"_qs << int(Qt::Key_Down) << u"6"_qs;
+        QTest::newRow("solar month, Up") << u"Cbl_Month"_qs << QString() << int(Qt::Key_Up) << u"11"_qs;
+        QTest::newRow("lunar month, Down") << u"Combo2"_qs << QString() << int(Qt::Key_Down) << u"腊"_qs;
+        QTest::newRow("leap month, Up") << u"Combo2"_qs << u"闰九"_qs << int(Qt::Key_Up) << u"八"_qs;
+        QTest::newRow("lunar month, wheel") << u"Combo2"_qs << u"三"_qs << 0 << u"四"_qs;
+        QTest::newRow("lunar day, Down") << u"Combo3"_qs << QString() << int(Qt::Key_Down) << u"十五"_qs;
+        QTest::newRow("lunar year, wheel") << u"Combo1"_qs << QString() << 0 << u"2027"_qs;
+    }
+    void keysAndWheelStepFromTheShownItem() {
+        QFETCH(QString, box);
+        QFETCH(QString, typed);
+        QFETCH(int, key);
+        QFETCH(QString, shownAfter);
+        Open(QDate(2026, 12, 22));  // lunar 2026 冬 十四
+        QComboBox* combo = Box(qPrintable(box));
+        if (!typed.isEmpty()) Type(combo, typed);
+        const QStringList itemsBefore = Items(combo);
+        Step(combo, key);
+        QCOMPARE(combo->currentText(), shownAfter);
+        QCOMPARE(Items(combo), itemsBefore);
+    }
+
+    // Stepping a month box is a choice of that month: the day list follows it at once.
+    void steppingTheSolarMonthRebuildsTheDayList() {
+        Open(QDate(2026, 1, 22));
+        QCOMPARE(Box("Cbl_day")->count(), 31);
+        Step(Box("Cbl_Month"), Qt::Key_Down);
+        QCOMPARE(Box("Cbl_Month")->currentText(), u"2"_qs);
+        QCOMPARE(Box("Cbl_day")->count(), 28);
+        QCOMPARE(Box("Cbl_day")->currentText(), u"22"_qs);
+        Step(Box("Cbl_Month"), 0);
+        QCOMPARE(Box("Cbl_day")->count(), 31);
+        Step(Box("Cbl_day"), Qt::Key_Down);  // after the rebuild the day list still stands on the day shown
+        QCOMPARE(Box("Cbl_day")->currentText(), u"23"_qs);
+    }
+
+    // Conversions write texts into the other group; the lists follow them too.
+    void listsFollowAConversion() {
+        Open(QDate(2026, 12, 22));
+        SetLunar({u"2014"_qs, u"闰九"_qs, u"初一"_qs});
+        Click("Command1");
+        QCOMPARE(Solar(), (SolarShown{u"2014"_qs, u"10"_qs, u"24"_qs}));
+        Step(Box("Cbl_Year"), Qt::Key_Down);
+        Step(Box("Cbl_Month"), Qt::Key_Down);
+        Step(Box("Cbl_day"), Qt::Key_Down);
+        QCOMPARE(Solar(), (SolarShown{u"2015"_qs, u"11"_qs, u"25"_qs}));
+        SetSolar({u"2025"_qs, u"7"_qs, u"25"_qs});
+        Click("Command2");
+        QCOMPARE(Lunar(), (LunarShown{u"2025"_qs, u"闰六"_qs, u"初一"_qs}));
+        Step(Box("Combo2"), Qt::Key_Down);
+        Step(Box("Combo3"), Qt::Key_Down);
+        Step(Box("Combo1"), Qt::Key_Up);
+        QCOMPARE(Lunar(), (LunarShown{u"2024"_qs, u"七"_qs, u"初二"_qs}));
+    }
+
+    void textThatIsNoItemLeavesTheListWhereItWas() {
+        Open(QDate(2026, 12, 22));
+        Type(Box("Cbl_day"), u"x"_qs);
+        QCOMPARE(Box("Cbl_day")->currentIndex(), 21);
+        Type(Box("Combo2"), u"十二"_qs);
+        QCOMPARE(Box("Combo2")->currentIndex(), 10);
+        Type(Box("Cbl_Year"), u"1899"_qs);
+        QCOMPARE(Box("Cbl_Year")->currentIndex(), 126);
+    }
+
+    void everyListOpensUnderItsBoxOnTheShownItem_data() {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("shown");
+        for (const char* name : {"Cbl_Year", "Cbl_Month", "Cbl_day", "Combo1", "Combo2", "Combo3"}) {
+            QTest::newRow(name) << QString::fromLatin1(name) << QString();
+        }
+        QTest::newRow("day with a zero") << u"Cbl_day"_qs << u"05"_qs;
+        QTest::newRow("leap month") << u"Combo2"_qs << u"闰九"_qs;
+    }
+    void everyListOpensUnderItsBoxOnTheShownItem() {
+        QFETCH(QString, box);
+        QFETCH(QString, shown);
+        Open(QDate(2026, 12, 22));
+        QComboBox* combo = Box(qPrintable(box));
+        if (!shown.isEmpty()) Type(combo, shown);
+        const QString expectedItem = shown == u"05"_qs     ? u"5"_qs
+                                     : shown == u"闰九"_qs ? u"九"_qs
+                                                           : combo->currentText();
+        combo->showPopup();
+        QAbstractItemView* view = combo->view();
+        QWidget* popup = view->window();
+        QTRY_VERIFY(popup->isVisible());
+        QCOMPARE(view->currentIndex().row(), combo->findText(expectedItem));
+        QVERIFY(view->viewport()->rect().contains(view->visualRect(view->currentIndex())));
+        QVERIFY2(popup->geometry().top() >= combo->mapToGlobal(QPoint(0, combo->height())).y() - 1,
+                 qPrintable(QStringLiteral("popup at %1, box bottom at %2")
+                                .arg(popup->geometry().top())
+                                .arg(combo->mapToGlobal(QPoint(0, combo->height())).y())));
+        QVERIFY(view->viewport()->height() <= 12 * view->sizeHintForRow(0));
+        combo->hidePopup();
+        QCOMPARE(combo->currentText(), shown.isEmpty() ? expectedItem : shown);
+    }
+
+    void enterPressesTheFocusedButton_data() {
+        QTest::addColumn<int>("key");
+        QTest::newRow("Enter") << int(Qt::Key_Return);
+        QTest::newRow("keypad Enter") << int(Qt::Key_Enter);
+        QTest::newRow("Space") << int(Qt::Key_Space);
+    }
+    void enterPressesTheFocusedButton() {
+        QFETCH(int, key);
+        const auto modifiers = key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier;
+        Open(QDate(2020, 5, 5));
+        SetSolar({u"2014"_qs, u"10"_qs, u"24"_qs});
+        Button("Command2")->setFocus();
+        QTest::keyClick(Button("Command2"), Qt::Key(key), modifiers);
+        QCOMPARE(Lunar(), (LunarShown{u"2014"_qs, u"闰九"_qs, u"初一"_qs}));
+        SetLunar({u"2025"_qs, u"闰六"_qs, u"初一"_qs});
+        Button("Command1")->setFocus();
+        QTest::keyClick(Button("Command1"), Qt::Key(key), modifiers);
+        QCOMPARE(Solar(), (SolarShown{u"2025"_qs, u"7"_qs, u"25"_qs}));
+    }
+
+    void messageBoxSpeaksChineseInTheSongFace() {
+        Open(QDate(2020, 5, 5));
+        MessageBoxWatcher messages;
+        SetLunar({u"2014"_qs, u"正"_qs, u"三十"_qs});
+        Click("Command1");
+        QCOMPARE(messages.texts(), QStringList{u"输入的农历日期不正确"_qs});
+        QCOMPARE(messages.buttonTexts(), QStringList{u"确定"_qs});
+        QCOMPARE(messages.textFamilies(), QStringList{QFontInfo(Box("Cbl_Year")->font()).family()});
+    }
+
+    void screenReadersHearWhatEachBoxHolds() {
+        Open(QDate(2026, 12, 22));
+        const std::pair<const char*, QString> boxes[] = {{"Cbl_Year", u"阳历年"_qs}, {"Cbl_Month", u"阳历月"_qs},
+                                                         {"Cbl_day", u"阳历日"_qs},  {"Combo1", u"阴历年"_qs},
+                                                         {"Combo2", u"阴历月"_qs},   {"Combo3", u"阴历日"_qs}};
+        for (const auto& [name, accessibleName] : boxes) {
+            QAccessibleInterface* box = QAccessible::queryAccessibleInterface(Box(name));
+            QVERIFY2(box, name);
+            QCOMPARE(box->role(), QAccessible::ComboBox);
+            QCOMPARE(box->text(QAccessible::Name), accessibleName);
+            QCOMPARE(box->text(QAccessible::Value), ShownYear(Box(name)));
+        }
+        Type(Box("Cbl_day"), u"05"_qs);
+        QCOMPARE(QAccessible::queryAccessibleInterface(Box("Cbl_day"))->text(QAccessible::Value), u"05"_qs);
+        SetSolar({u"1900"_qs, u"1"_qs, u"30"_qs});
+        Click("Command2");  // lunar 1899, shown outside the year list
+        QCOMPARE(QAccessible::queryAccessibleInterface(Box("Combo1"))->text(QAccessible::Value), u"1899"_qs);
+        QCOMPARE(QAccessible::queryAccessibleInterface(Box("Combo2"))->text(QAccessible::Value), u"腊"_qs);
+
+        const std::pair<const char*, const char*> labels[] = {{"Label3", "Cbl_Year"},
+                                                              {"Label4", "Cbl_Month"},
+                                                              {"Label7", "Cbl_day"},
+                                                              {"Label2_0", "Combo1"},
+                                                              {"Label2_1", "Combo2"}};
+        for (const auto& [label, box] : labels) {
+            QCOMPARE(form->findChild<QLabel*>(QString::fromLatin1(label))->buddy(), Box(box));
+        }
+        for (const char* button : {"Command1", "Command2"}) {
+            QCOMPARE(QAccessible::queryAccessibleInterface(Button(button))->text(QAccessible::Name),
+                     Button(button)->text());
+        }
+    }
+
+    // A lunar year outside the list is drawn as dark as one of the list.
+    void yearOutsideTheListIsDrawnLikeAChosenYear() {
+        Open(QDate(1900, 1, 15));  // lunar 1899
+        QCOMPARE(ShownYear(Box("Combo1")), u"1899"_qs);
+        const int outsideTheList = DarkestGrey(Box("Combo1")->grab().toImage());
+        Choose(Box("Combo1"), u"2014"_qs);
+        const int chosen = DarkestGrey(Box("Combo1")->grab().toImage());
+        QVERIFY2(qAbs(outsideTheList - chosen) <= 10,
+                 qPrintable(QStringLiteral("%1 against %2").arg(outsideTheList).arg(chosen)));
+    }
+
+    void bothButtonsArePink() {
+        Open(QDate(2014, 10, 24));
+        for (const char* name : {"Command1", "Command2"}) {
+            const QImage image = Button(name)->grab().toImage();
+            // Inside the border, above the caption.
+            QCOMPARE(QColor(image.pixel(8, 4)), QColor(255, 192, 192));
+            QCOMPARE(QColor(image.pixel(image.width() - 9, image.height() - 5)), QColor(255, 192, 192));
+        }
+    }
+
+    void windowHasAFixedSizeAndItsOwnIcon() {
+        Open(QDate(2014, 10, 24));
+        QVERIFY(!(form->windowFlags() & Qt::WindowMaximizeButtonHint));
+        QVERIFY(form->windowFlags() & Qt::WindowMinimizeButtonHint);
+        QVERIFY(form->windowFlags() & Qt::WindowCloseButtonHint);
+        QVERIFY(!form->windowIcon().isNull());
+        QVERIFY(!form->windowIcon().pixmap(32, 32).isNull());
+        SetUpApplication();
+        QCOMPARE(QGuiApplication::desktopFileName(), u"lunar-converter"_qs);
     }
 };
 

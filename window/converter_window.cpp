@@ -1,13 +1,25 @@
 #include "converter_window.h"
 
 #include <QAbstractItemView>
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QComboBox>
 #include <QFont>
+#include <QFontDatabase>
 #include <QFontInfo>
+#include <QFontMetrics>
+#include <QIcon>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QProxyStyle>
+#include <QPushButton>
 #include <QScreen>
+#include <QSignalBlocker>
+#include <QStyleOptionComboBox>
+#include <cstdio>
 #include <limits>
 #include <optional>
 
@@ -40,13 +52,17 @@ std::optional<Integer> ReadInteger(const QString& text) {
     return static_cast<Integer>(value);
 }
 
-// The design asks for Windows' Song and Kai faces; elsewhere Debian's AR PL faces stand in for them.
+// The design asks for Windows' Song and Kai faces. Elsewhere the Chinese faces that Linux distributions ship
+// stand in for them, the closest first: Debian's AR PL Song and Kai, then Noto CJK, then WenQuanYi.
 void RegisterFontFallbacks() {
     static const bool registered = [] {
+        const QStringList common = {QStringLiteral("Noto Serif CJK SC"), QStringLiteral("Noto Sans CJK SC"),
+                                    QStringLiteral("WenQuanYi Zen Hei"), QStringLiteral("WenQuanYi Micro Hei")};
         QFont::insertSubstitutions(QStringLiteral("SimSun"),
-                                   {QStringLiteral("宋体"), QStringLiteral("AR PL UMing CN")});
-        QFont::insertSubstitutions(QStringLiteral("KaiTi"),
-                                   {QStringLiteral("楷体_GB2312"), QStringLiteral("AR PL UKai CN")});
+                                   QStringList{QStringLiteral("宋体"), QStringLiteral("AR PL UMing CN")} + common);
+        QFont::insertSubstitutions(
+            QStringLiteral("KaiTi"),
+            QStringList{QStringLiteral("楷体_GB2312"), QStringLiteral("AR PL UKai CN")} + common);
         return true;
     }();
     (void)registered;
@@ -81,6 +97,49 @@ void PreferUnhintedFallbackFaces(const QList<QWidget*>& widgets) {
     }
 }
 
+// Windows draws its Song face at 9 points from the face's bitmap strikes: black and crisp. Smoothed, the same
+// strokes come out grey on the pink, so the small texts are drawn the same way here.
+void DrawSmallTextsCrisp(const QList<QWidget*>& widgets) {
+    for (QWidget* widget : widgets) {
+        if (!widget->testAttribute(Qt::WA_SetFont) || widget->font().pointSizeF() != 9.0) continue;
+        QFont font = widget->font();
+        font.setStyleStrategy(QFont::NoAntialias);
+        widget->setFont(font);
+    }
+}
+
+// A label of the design is sized for Windows' Song face; a taller or wider face gets the room it needs, to the
+// right and below, so that the label still starts where the design puts it.
+void FitLabelToText(QLabel* label) {
+    const QSize needed = QFontMetrics(label->font()).size(Qt::TextSingleLine, label->text());
+    label->resize(std::max(label->width(), needed.width()), std::max(label->height(), needed.height()));
+}
+
+// The text field of a box as the style lays it out, less the margin the style keeps around the text.
+QRect TextFieldOf(const QComboBox* box) {
+    if (const QLineEdit* edit = box->lineEdit()) {
+        const QMargins margins = edit->textMargins();
+        // A line edit keeps two pixels of its own on either side of its text.
+        return edit->geometry().marginsRemoved(margins).adjusted(2, 0, -2, 0);
+    }
+    QStyleOptionComboBox option;
+    option.initFrom(box);
+    option.editable = false;
+    option.frame = box->hasFrame();
+    const QRect field = box->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, box);
+    return field.adjusted(1, 0, -1, 0);  // the label is drawn one pixel in from the field's sides
+}
+
+// A box of the design is sized for Windows' Song face; where another face's widest text would not fit, the box
+// grows by the pixels it lacks, to the right and downwards, and keeps its place.
+void FitBoxToText(QComboBox* box, const QString& widestText) {
+    const QFontMetrics metrics(box->font());
+    const QRect field = TextFieldOf(box);
+    const int lackingWidth = std::max(0, metrics.horizontalAdvance(widestText) - field.width());
+    const int lackingHeight = std::max(0, metrics.ascent() + metrics.descent() - field.height());
+    box->resize(box->width() + lackingWidth, box->height() + lackingHeight);
+}
+
 bool HoldsExactly(const QComboBox* box, const QStringList& items) {
     if (box->count() != items.size()) return false;
     for (int i = 0; i < box->count(); ++i) {
@@ -96,7 +155,8 @@ void SetPointSize(QWidget* widget, qreal points) {
 }
 
 // The design's boxes are narrow: with the platform's wide drop-down arrow a four-digit year would not fit in
-// the text field, so the arrow is drawn slimmer and the text field gets the room.
+// the text field, so the arrow is drawn slimmer and the text field gets the room. Every list drops down under
+// its box, as on Windows, rather than opening over it around the chosen item.
 class SlimArrowComboStyle : public QProxyStyle {
 public:
     QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl part,
@@ -112,7 +172,90 @@ public:
         }
         return rect;
     }
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returnData) const override {
+        if (hint == SH_ComboBox_Popup) return 0;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
 };
+
+// The shown text of a box: the lunar year box shows a year outside its list as its placeholder.
+QString ShownText(const QComboBox* box) {
+    if (!box->isEditable() && box->currentIndex() < 0) return box->placeholderText();
+    return box->currentText();
+}
+
+// Qt names a combo box on Linux after what it shows, so that a screen reader would read "2026, combo box" for
+// the year and "22, combo box" for the day. The window's boxes are named after what they hold instead (阳历年 …),
+// and their value is what they show.
+class NamedComboBoxAccessible : public QAccessibleWidget {
+public:
+    explicit NamedComboBoxAccessible(QComboBox* box) : QAccessibleWidget(box, QAccessible::ComboBox) {}
+
+    QString text(QAccessible::Text kind) const override {
+        const auto* box = static_cast<const QComboBox*>(object());
+        if (kind == QAccessible::Name) return box->accessibleName();
+        if (kind == QAccessible::Value) return ShownText(box);
+        return QAccessibleWidget::text(kind);
+    }
+};
+
+// The form file names the boxes while it creates them, so the boxes are known by that name and their window.
+QAccessibleInterface* NamedComboBoxFactory(const QString& className, QObject* object) {
+    if (className != QLatin1String("QComboBox")) return nullptr;
+    auto* box = qobject_cast<QComboBox*>(object);
+    if (!box || !qobject_cast<Form1*>(box->window())) return nullptr;
+    return new NamedComboBoxAccessible(box);
+}
+
+// Enter and the keypad's Enter press the focused button, as they do on Windows; Space already does.
+class EnterPressesButton : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress) return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) return false;
+        if (auto* button = qobject_cast<QPushButton*>(watched); button && !key->isAutoRepeat()) button->click();
+        return true;
+    }
+};
+
+// What a number box's text stands for: its item of the same number ("05" is item "5"); -1 for none.
+int NumberItemIndex(const QComboBox* box, const QString& text) {
+    if (text.isEmpty() || text.size() > 9) return -1;
+    for (const QChar c : text) {
+        if (c.unicode() < u'0' || c.unicode() > u'9') return -1;
+    }
+    return box->findText(QString::number(text.toInt()));
+}
+
+// What the lunar month box's text stands for: the month's item, also for a leap month ("闰九" is item "九").
+int LunarMonthItemIndex(const QComboBox* box, const QString& text) {
+    const QString leapMarker = ToQString(lc::LeapMarker);
+    return box->findText(text.startsWith(leapMarker) ? text.mid(leapMarker.size()) : text);
+}
+
+// Makes the item a box's text stands for its current item, so that the arrow keys, the wheel and the opened list
+// go on from what the box shows. The text stays as it was shown; no handler runs and no list changes.
+void KeepCurrentItemInStep(QComboBox* box, int index) {
+    if (index < 0 || index == box->currentIndex()) return;
+    const QSignalBlocker blocker(box);
+    QLineEdit* edit = box->lineEdit();
+    if (!edit) {
+        box->setCurrentIndex(index);
+        return;
+    }
+    const QString shown = edit->text();
+    const int cursor = edit->cursorPosition();
+    box->setCurrentIndex(index);
+    if (edit->text() != shown) {
+        edit->setText(shown);
+        edit->setCursorPosition(cursor);
+    }
+}
 
 // Qt's event loop must never see an exception: a handler that fails simply ends.
 template <typename Handler>
@@ -127,21 +270,38 @@ void RunHandler(Handler&& handler) noexcept {
 
 Form1::Form1(QDate today, QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::Form1>()) {
     RegisterFontFallbacks();
+    static const bool accessibleNamesInstalled = [] {
+        QAccessible::installFactory(NamedComboBoxFactory);
+        return true;
+    }();
+    (void)accessibleNamesInstalled;
+
     ui->setupUi(this);
+    // A fixed window: it can be moved, minimised and closed, not maximised or resized.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    setWindowIcon(QIcon(QStringLiteral(":/lunar-converter.svg")));
     // The form file holds whole points only.
     SetPointSize(this, 10.5);
     SetPointSize(ui->Frame1, 10.5);
     SetPointSize(ui->Frame2, 10.5);
     PreferUnhintedFallbackFaces(findChildren<QWidget*>());
-    ui->Label2_0->adjustSize();
-    ui->Label2_1->adjustSize();
+    DrawSmallTextsCrisp(findChildren<QWidget*>());
+    for (QLabel* label : findChildren<QLabel*>()) FitLabelToText(label);
 
     comboStyle = new SlimArrowComboStyle;
     comboStyle->setParent(this);
     for (QComboBox* box : findChildren<QComboBox*>()) {
         box->setStyle(comboStyle);
         box->view()->setFont(box->font());  // the drop-down list is a window of its own and inherits nothing
+        if (QLineEdit* edit = box->lineEdit()) edit->setAccessibleName(box->accessibleName());
     }
+    // The widest text each box must show whole, whatever face stands in for the design's.
+    const std::pair<QComboBox*, QString> widestTexts[] = {
+        {ui->Cbl_Year, QStringLiteral("2026")}, {ui->Cbl_Month, QStringLiteral("12")},
+        {ui->Cbl_day, QStringLiteral("31")},    {ui->Combo1, QStringLiteral("2026")},
+        {ui->Combo2, QStringLiteral("闰九")},   {ui->Combo3, QStringLiteral("廿九")}};
+    for (const auto& [box, text] : widestTexts) FitBoxToText(box, text);
 
     // A year outside the list is shown as the box's placeholder (ShowLunarYear): in the colour of a chosen year.
     QPalette yearPalette = ui->Combo1->palette();
@@ -153,8 +313,22 @@ Form1::Form1(QDate today, QWidget* parent) : QWidget(parent), ui(std::make_uniqu
         box->setInsertPolicy(QComboBox::NoInsert);
         box->setCompleter(nullptr);
     }
+    // Whatever set the text (typing, a conversion, a handler), the list goes on from the item shown.
+    for (QComboBox* box : {ui->Cbl_Year, ui->Cbl_Month, ui->Cbl_day}) {
+        connect(box, &QComboBox::editTextChanged, this, [box](const QString& text) {
+            RunHandler([&] { KeepCurrentItemInStep(box, NumberItemIndex(box, text)); });
+        });
+    }
+    connect(ui->Combo2, &QComboBox::editTextChanged, this, [this](const QString& text) {
+        RunHandler([&] { KeepCurrentItemInStep(ui->Combo2, LunarMonthItemIndex(ui->Combo2, text)); });
+    });
 
-    // A choice from the list, also of the item already chosen; code that selects an item calls the handler itself.
+    auto* enterPresses = new EnterPressesButton(this);
+    ui->Command1->installEventFilter(enterPresses);
+    ui->Command2->installEventFilter(enterPresses);
+
+    // A choice from the list, also of the item already chosen, and a step by key or wheel; code that selects an
+    // item calls the handler itself.
     connect(ui->Cbl_Month, &QComboBox::activated, this, [this] { RunHandler([this] { Cbl_Month_Click(); }); });
     connect(ui->Combo2, &QComboBox::activated, this, [this] { RunHandler([this] { Combo2_Click(); }); });
     connect(ui->Command1, &QPushButton::clicked, this, [this] { RunHandler([this] { Command1_Click(); }); });
@@ -233,14 +407,20 @@ void Form1::RefillLunarDayList() {
 
 void Form1::SelectSolarMonth(int index) {
     if (index < 0 || index >= ui->Cbl_Month->count()) return;
-    ui->Cbl_Month->setCurrentIndex(index);
+    SelectItem(ui->Cbl_Month, index);
     Cbl_Month_Click();
 }
 
 void Form1::SelectLunarMonth(int index) {
     if (index < 0 || index >= ui->Combo2->count()) return;
-    ui->Combo2->setCurrentIndex(index);
+    SelectItem(ui->Combo2, index);
     Combo2_Click();
+}
+
+// A selected item is what the box shows, also where the box already stood on it with another text ("闰九").
+void Form1::SelectItem(QComboBox* box, int index) {
+    box->setCurrentIndex(index);
+    if (box->currentText() != box->itemText(index)) box->setEditText(box->itemText(index));
 }
 
 // "2014闰九月初一" into the lunar group: year, month part ("闰九") and day name.
@@ -258,8 +438,11 @@ void Form1::ShowLunarYear(const QString& year) {
     ui->Combo1->setCurrentIndex(index);
 }
 
+// The message speaks the window's language and face, whatever the system's language.
 void Form1::ShowWrongDateMessage(const QString& message) {
     QMessageBox box(QMessageBox::NoIcon, windowTitle(), message, QMessageBox::Ok, this);
+    box.setFont(ui->Cbl_Year->font());
+    box.button(QMessageBox::Ok)->setText(QStringLiteral("确定"));
     box.exec();
 }
 
@@ -296,8 +479,24 @@ void Form1::Command1_Click() {
     if (LeapChosen) ui->Combo2->setEditText(ToQString(lc::LeapMarker) + ui->Combo2->currentText());
 }
 
+bool HasChineseFont() {
+    return !QFontDatabase::families(QFontDatabase::SimplifiedChinese).isEmpty();
+}
+
+void SetUpApplication() {
+    // The desktop matches the window to its menu entry, lunar-converter.desktop.
+    QGuiApplication::setDesktopFileName(QStringLiteral("lunar-converter"));
+}
+
 int Main(int argc, char* argv[]) {
     QApplication application(argc, argv);
+    SetUpApplication();
+    if (!HasChineseFont()) {
+        std::fputs(
+            "lunar_converter: no Chinese font was found, so the window's texts cannot be shown; install one, for "
+            "instance with the Debian packages fonts-arphic-uming and fonts-arphic-ukai (or fonts-noto-cjk)\n",
+            stderr);
+    }
     lc::FillCalendarTables();
     Form1 window;
     window.show();

@@ -35,6 +35,7 @@ private:
     // Selecting an item from code runs that list's handler, as a user's choice does.
     void SelectSolarMonth(int index);
     void SelectLunarMonth(int index);
+    static void SelectItem(QComboBox* box, int index);
     void ShowLunarDate(const QString& lunarDate);
     void ShowLunarYear(const QString& year);
     void ShowWrongDateMessage(const QString& message);
@@ -47,3 +48,9 @@ private:
 
 // The program: fills the calendar tables, opens the window and runs until it is closed.
 int Main(int argc, char* argv[]);
+
+// What the desktop reads of the program: the name of its menu entry, to which its window belongs.
+void SetUpApplication();
+
+// Whether any font on the system can show Simplified Chinese; without one every text of the window is boxes.
+bool HasChineseFont();
