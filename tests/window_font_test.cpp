@@ -172,6 +172,19 @@ private slots:
         }
     }
 
+    // The focused button shows its focus by its border; the style's own focus frame would tint the pink.
+    void focusedButtonStaysPink() {
+        form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        auto* first = form->findChild<QWidget*>(u"Command1"_qs);
+        auto* second = form->findChild<QWidget*>(u"Command2"_qs);
+        first->setFocus();
+        QTest::keyClick(first, Qt::Key_Tab);  // the style marks focus only once the keyboard has moved it
+        QTRY_VERIFY(second->hasFocus());
+        const QImage image = second->grab().toImage();
+        QCOMPARE(QColor(image.pixel(8, 4)), QColor(255, 192, 192));
+    }
+
     void programSaysWhenNoChineseFontIsFound() {
         const ProgramRun run = RunProgramFor(WithoutChineseFaces() ? 3000 : 1500);
         QVERIFY(run.stillRunning);  // the window is open

@@ -705,7 +705,10 @@ private slots:
 
     void bothButtonsArePink() {
         Open(QDate(2014, 10, 24));
+        QApplication::setActiveWindow(form.get());
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
         for (const char* name : {"Command1", "Command2"}) {
+            Button(name)->setFocus();  // focused, it has a darker border and still the pink
             const QImage image = Button(name)->grab().toImage();
             // Inside the border, above the caption.
             QCOMPARE(QColor(image.pixel(8, 4)), QColor(255, 192, 192));
