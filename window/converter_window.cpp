@@ -19,6 +19,7 @@
 #include <QScreen>
 #include <QSignalBlocker>
 #include <QStyleOptionComboBox>
+#include <QTimer>
 #include <cstdio>
 #include <limits>
 #include <optional>
@@ -280,7 +281,9 @@ Form1::Form1(QDate today, QWidget* parent) : QWidget(parent), ui(std::make_uniqu
     // A fixed window: it can be moved, minimised and closed, not maximised or resized.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-    setWindowIcon(QIcon(QStringLiteral(":/lunar-converter.svg")));
+    // Drawing the icon (the picture plugin, four sizes for the window manager) takes as long as a fifth of the
+    // start-up; it is set once the window is on the screen, a moment later.
+    QTimer::singleShot(0, this, [this] { setWindowIcon(QIcon(QStringLiteral(":/lunar-converter.svg"))); });
     // The form file holds whole points only.
     SetPointSize(this, 10.5);
     SetPointSize(ui->Frame1, 10.5);
