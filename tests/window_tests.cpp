@@ -676,6 +676,10 @@ private slots:
         SetSolar({u"1900"_qs, u"1"_qs, u"30"_qs});
         Click("Command2");  // lunar 1899, shown outside the year list
         QCOMPARE(QAccessible::queryAccessibleInterface(Box("Combo1"))->text(QAccessible::Value), u"1899"_qs);
+        // A choice-only box gives its shown text as text too, which is what AT-SPI passes on.
+        QAccessibleTextInterface* lunarYearText = QAccessible::queryAccessibleInterface(Box("Combo1"))->textInterface();
+        QVERIFY(lunarYearText);
+        QCOMPARE(lunarYearText->text(0, lunarYearText->characterCount()), u"1899"_qs);
         QCOMPARE(QAccessible::queryAccessibleInterface(Box("Combo2"))->text(QAccessible::Value), u"腊"_qs);
 
         const std::pair<const char*, const char*> labels[] = {{"Label3", "Cbl_Year"},

@@ -188,17 +188,46 @@ QString ShownText(const QComboBox* box) {
 
 // Qt names a combo box on Linux after what it shows, so that a screen reader would read "2026, combo box" for
 // the year and "22, combo box" for the day. The window's boxes are named after what they hold instead (阳历年 …),
-// and their value is what they show.
-class NamedComboBoxAccessible : public QAccessibleWidget {
+// and their value is what they show. An editable box's text field reads out its text; a choice-only box offers
+// its shown text itself, read-only.
+class NamedComboBoxAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
 public:
     explicit NamedComboBoxAccessible(QComboBox* box) : QAccessibleWidget(box, QAccessible::ComboBox) {}
 
     QString text(QAccessible::Text kind) const override {
-        const auto* box = static_cast<const QComboBox*>(object());
-        if (kind == QAccessible::Name) return box->accessibleName();
-        if (kind == QAccessible::Value) return ShownText(box);
+        if (kind == QAccessible::Name) return Box()->accessibleName();
+        if (kind == QAccessible::Value) return ShownText(Box());
         return QAccessibleWidget::text(kind);
     }
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::TextInterface && !Box()->isEditable()) {
+            return static_cast<QAccessibleTextInterface*>(this);
+        }
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    // The shown text, read-only: no selection, no cursor, no positions on the screen.
+    QString text(int startOffset, int endOffset) const override {
+        return ShownText(Box()).mid(startOffset, endOffset - startOffset);
+    }
+    int characterCount() const override { return static_cast<int>(ShownText(Box()).size()); }
+    void selection(int, int* startOffset, int* endOffset) const override { *startOffset = *endOffset = 0; }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    QRect characterRect(int) const override { return {}; }
+    int offsetAtPoint(const QPoint&) const override { return -1; }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int, int* startOffset, int* endOffset) const override {
+        *startOffset = *endOffset = 0;
+        return {};
+    }
+
+private:
+    const QComboBox* Box() const { return static_cast<const QComboBox*>(object()); }
 };
 
 // The form file names the boxes while it creates them, so the boxes are known by that name and their window.
