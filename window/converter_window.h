@@ -5,7 +5,6 @@
 #include <QWidget>
 #include <memory>
 
-class QComboBox;
 class QStyle;
 
 namespace Ui {
@@ -21,29 +20,13 @@ public:
     ~Form1() override;
 
 private:
-    void Load(QDate today);
+    struct FormParts;  // the window's behaviour and the boxes it works on
 
-    // Handlers, named after the control and the event they answer to.
-    void Cbl_Month_Click();
-    void Combo2_Click();
-    void Command1_Click();  // lunar to solar
-    void Command2_Click();  // solar to lunar
-
-    void RefillSolarDayList();
-    void RefillLunarDayList();
-
-    // Selecting an item from code runs that list's handler, as a user's choice does.
-    void SelectSolarMonth(int index);
-    void SelectLunarMonth(int index);
-    static void SelectItem(QComboBox* box, int index);
-    void ShowLunarDate(const QString& lunarDate);
-    void ShowLunarYear(const QString& year);
     void ShowWrongDateMessage(const QString& message);
 
     std::unique_ptr<Ui::Form1> ui;
+    std::unique_ptr<FormParts> parts;
     QStyle* comboStyle = nullptr;  // owned by the form
-    // True while the lunar month being converted is a leap month.
-    bool LeapChosen = false;
 };
 
 // The program: fills the calendar tables, opens the window and runs until it is closed.

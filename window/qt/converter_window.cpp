@@ -24,6 +24,7 @@
 #include <limits>
 #include <optional>
 
+#include "converter_form.h"
 #include "lunar_calendar.h"
 #include "ui_converter_window.h"
 
@@ -37,20 +38,6 @@ QString ToQString(std::u16string_view text) {
 
 std::u16string ToU16(const QString& text) {
     return std::u16string(text.utf16(), text.utf16() + text.size());
-}
-
-// A typed number: ASCII digits with an optional sign, nothing else, within the integer type.
-template <typename Integer>
-std::optional<Integer> ReadInteger(const QString& text) {
-    bool ok = false;
-    const long long value = text.toLongLong(&ok);
-    if (!ok || value < std::numeric_limits<Integer>::min() || value > std::numeric_limits<Integer>::max()) {
-        return std::nullopt;
-    }
-    for (const QChar c : text) {
-        if (!(c.unicode() >= u'0' && c.unicode() <= u'9') && c != u'-' && c != u'+') return std::nullopt;
-    }
-    return static_cast<Integer>(value);
 }
 
 // The design asks for Windows' Song and Kai faces. Elsewhere the Chinese faces that Linux distributions ship
@@ -67,23 +54,6 @@ void RegisterFontFallbacks() {
         return true;
     }();
     (void)registered;
-}
-
-// "1" to the last day of a solar month.
-QStringList DayNumbers(int days) {
-    QStringList numbers;
-    for (int day = 1; day <= days; ++day) numbers << QString::number(day);
-    return numbers;
-}
-
-// "初一" to "三十", in day order.
-const QStringList& LunarDayNameList() {
-    static const QStringList names = [] {
-        QStringList list;
-        for (std::size_t day = 1; day <= 30; ++day) list << ToQString(lc::LunarDayNames.substr((day - 1) * 2, 2));
-        return list;
-    }();
-    return names;
 }
 
 // Hinted, Debian's AR PL faces pull several megabytes of their files into memory for no visible gain at
@@ -139,14 +109,6 @@ void FitBoxToText(QComboBox* box, const QString& widestText) {
     const int lackingWidth = std::max(0, metrics.horizontalAdvance(widestText) - field.width());
     const int lackingHeight = std::max(0, metrics.ascent() + metrics.descent() - field.height());
     box->resize(box->width() + lackingWidth, box->height() + lackingHeight);
-}
-
-bool HoldsExactly(const QComboBox* box, const QStringList& items) {
-    if (box->count() != items.size()) return false;
-    for (int i = 0; i < box->count(); ++i) {
-        if (box->itemText(i) != items[i]) return false;
-    }
-    return true;
 }
 
 void SetPointSize(QWidget* widget, qreal points) {
@@ -253,50 +215,76 @@ protected:
     }
 };
 
-// What a number box's text stands for: its item of the same number ("05" is item "5"); -1 for none.
-int NumberItemIndex(const QComboBox* box, const QString& text) {
-    if (text.isEmpty() || text.size() > 9) return -1;
-    for (const QChar c : text) {
-        if (c.unicode() < u'0' || c.unicode() > u'9') return -1;
-    }
-    return box->findText(QString::number(text.toInt()));
-}
+// One of the window's boxes as the form sees it.
+class QtFormBox : public converter_form::FormBox {
+public:
+    explicit QtFormBox(QComboBox* box) : box_(box) {}
 
-// What the lunar month box's text stands for: the month's item, also for a leap month ("闰九" is item "九").
-int LunarMonthItemIndex(const QComboBox* box, const QString& text) {
-    const QString leapMarker = ToQString(lc::LeapMarker);
-    return box->findText(text.startsWith(leapMarker) ? text.mid(leapMarker.size()) : text);
-}
+    std::u16string ShownText() const override { return ToU16(::ShownText(box_)); }
+    void ShowText(std::u16string_view text) override {
+        if (box_->isEditable()) {
+            box_->setEditText(ToQString(text));
+            return;
+        }
+        // A text outside the list (the lunar year 1899) is shown as the placeholder and becomes no item.
+        const int index = box_->findText(ToQString(text));
+        box_->setPlaceholderText(index < 0 ? ToQString(text) : QString());
+        box_->setCurrentIndex(index);
+    }
+    int ItemCount() const override { return box_->count(); }
+    std::u16string ItemText(int index) const override { return ToU16(box_->itemText(index)); }
+    int FindItem(std::u16string_view text) const override { return box_->findText(ToQString(text)); }
+    int CurrentIndex() const override { return box_->currentIndex(); }
+    void SelectItem(int index) override {
+        box_->setCurrentIndex(index);
+        // Qt leaves the text alone where the box already stood on the item with another text ("闰九").
+        if (box_->isEditable() && box_->currentText() != box_->itemText(index))
+            box_->setEditText(box_->itemText(index));
+    }
+    void MarkCurrentItem(int index) override {
+        const QSignalBlocker blocker(box_);
+        QLineEdit* edit = box_->lineEdit();
+        if (!edit) {
+            box_->setCurrentIndex(index);
+            return;
+        }
+        const QString shown = edit->text();
+        const int cursor = edit->cursorPosition();
+        box_->setCurrentIndex(index);
+        if (edit->text() != shown) {
+            edit->setText(shown);
+            edit->setCursorPosition(cursor);
+        }
+    }
+    void ReplaceItems(const std::vector<std::u16string>& items) override {
+        QStringList texts;
+        texts.reserve(static_cast<qsizetype>(items.size()));
+        for (const auto& item : items) texts << ToQString(item);
+        box_->clear();
+        box_->addItems(texts);
+        box_->setCurrentIndex(-1);
+    }
 
-// Makes the item a box's text stands for its current item, so that the arrow keys, the wheel and the opened list
-// go on from what the box shows. The text stays as it was shown; no handler runs and no list changes.
-void KeepCurrentItemInStep(QComboBox* box, int index) {
-    if (index < 0 || index == box->currentIndex()) return;
-    const QSignalBlocker blocker(box);
-    QLineEdit* edit = box->lineEdit();
-    if (!edit) {
-        box->setCurrentIndex(index);
-        return;
-    }
-    const QString shown = edit->text();
-    const int cursor = edit->cursorPosition();
-    box->setCurrentIndex(index);
-    if (edit->text() != shown) {
-        edit->setText(shown);
-        edit->setCursorPosition(cursor);
-    }
-}
-
-// Qt's event loop must never see an exception: a handler that fails simply ends.
-template <typename Handler>
-void RunHandler(Handler&& handler) noexcept {
-    try {
-        handler();
-    } catch (...) {
-    }
-}
+private:
+    QComboBox* box_;
+};
 
 }  // namespace
+
+// The form and the six boxes it works on.
+struct Form1::FormParts {
+    FormParts(Ui::Form1* ui, lc::MessageSink showMessage)
+        : Cbl_Year(ui->Cbl_Year),
+          Cbl_Month(ui->Cbl_Month),
+          Cbl_day(ui->Cbl_day),
+          Combo1(ui->Combo1),
+          Combo2(ui->Combo2),
+          Combo3(ui->Combo3),
+          form({Cbl_Year, Cbl_Month, Cbl_day, Combo1, Combo2, Combo3}, std::move(showMessage)) {}
+
+    QtFormBox Cbl_Year, Cbl_Month, Cbl_day, Combo1, Combo2, Combo3;
+    converter_form::ConverterForm form;
+};
 
 Form1::Form1(QDate today, QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::Form1>()) {
     RegisterFontFallbacks();
@@ -329,11 +317,9 @@ Form1::Form1(QDate today, QWidget* parent) : QWidget(parent), ui(std::make_uniqu
         if (QLineEdit* edit = box->lineEdit()) edit->setAccessibleName(box->accessibleName());
     }
     // The widest text each box must show whole, whatever face stands in for the design's.
-    const std::pair<QComboBox*, QString> widestTexts[] = {
-        {ui->Cbl_Year, QStringLiteral("2026")}, {ui->Cbl_Month, QStringLiteral("12")},
-        {ui->Cbl_day, QStringLiteral("31")},    {ui->Combo1, QStringLiteral("2026")},
-        {ui->Combo2, QStringLiteral("闰九")},   {ui->Combo3, QStringLiteral("廿九")}};
-    for (const auto& [box, text] : widestTexts) FitBoxToText(box, text);
+    for (const auto& widest : converter_form::WidestTexts) {
+        if (auto* box = findChild<QComboBox*>(ToQString(widest.box))) FitBoxToText(box, ToQString(widest.text));
+    }
 
     // A year outside the list is shown as the box's placeholder (ShowLunarYear): in the colour of a chosen year.
     QPalette yearPalette = ui->Combo1->palette();
@@ -345,28 +331,30 @@ Form1::Form1(QDate today, QWidget* parent) : QWidget(parent), ui(std::make_uniqu
         box->setInsertPolicy(QComboBox::NoInsert);
         box->setCompleter(nullptr);
     }
-    // Whatever set the text (typing, a conversion, a handler), the list goes on from the item shown.
-    for (QComboBox* box : {ui->Cbl_Year, ui->Cbl_Month, ui->Cbl_day}) {
-        connect(box, &QComboBox::editTextChanged, this, [box](const QString& text) {
-            RunHandler([&] { KeepCurrentItemInStep(box, NumberItemIndex(box, text)); });
-        });
-    }
-    connect(ui->Combo2, &QComboBox::editTextChanged, this, [this](const QString& text) {
-        RunHandler([&] { KeepCurrentItemInStep(ui->Combo2, LunarMonthItemIndex(ui->Combo2, text)); });
-    });
-
     auto* enterPresses = new EnterPressesButton(this);
     ui->Command1->installEventFilter(enterPresses);
     ui->Command2->installEventFilter(enterPresses);
 
-    // A choice from the list, also of the item already chosen, and a step by key or wheel; code that selects an
-    // item calls the handler itself.
-    connect(ui->Cbl_Month, &QComboBox::activated, this, [this] { RunHandler([this] { Cbl_Month_Click(); }); });
-    connect(ui->Combo2, &QComboBox::activated, this, [this] { RunHandler([this] { Combo2_Click(); }); });
-    connect(ui->Command1, &QPushButton::clicked, this, [this] { RunHandler([this] { Command1_Click(); }); });
-    connect(ui->Command2, &QPushButton::clicked, this, [this] { RunHandler([this] { Command2_Click(); }); });
+    parts = std::make_unique<FormParts>(
+        ui.get(), [this](std::u16string_view message) { ShowWrongDateMessage(ToQString(message)); });
+    converter_form::ConverterForm& form = parts->form;
+    // What the user types: the list goes on from the item the text stands for.
+    const std::pair<QComboBox*, converter_form::FormBox*> editable[] = {{ui->Cbl_Year, &parts->Cbl_Year},
+                                                                        {ui->Cbl_Month, &parts->Cbl_Month},
+                                                                        {ui->Cbl_day, &parts->Cbl_day},
+                                                                        {ui->Combo2, &parts->Combo2}};
+    for (const auto& [box, formBox] : editable) {
+        connect(box->lineEdit(), &QLineEdit::textEdited, this, [&form, formBox] { form.TextEdited(*formBox); });
+    }
+    // A choice from the list, also of the item already chosen, and a step by key or wheel.
+    connect(ui->Cbl_Month, &QComboBox::activated, this, [&form] { form.Cbl_Month_Click(); });
+    connect(ui->Combo2, &QComboBox::activated, this, [&form] { form.Combo2_Click(); });
+    connect(ui->Command1, &QPushButton::clicked, this, [&form] { form.Command1_Click(); });
+    connect(ui->Command2, &QPushButton::clicked, this, [&form] { form.Command2_Click(); });
 
-    RunHandler([this, today] { Load(today); });
+    form.Load(std::chrono::year_month_day{std::chrono::year{today.year()},
+                                          std::chrono::month{static_cast<unsigned>(today.month())},
+                                          std::chrono::day{static_cast<unsigned>(today.day())}});
 
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         QRect frame = geometry();
@@ -378,137 +366,12 @@ Form1::Form1(QDate today, QWidget* parent) : QWidget(parent), ui(std::make_uniqu
 
 Form1::~Form1() = default;
 
-void Form1::Load(QDate today) {
-    QStringList years;
-    for (int year = 1900; year <= 2100; ++year) years << QString::number(year);
-    ui->Cbl_Year->addItems(years);
-    ui->Combo1->addItems(years);
-    ui->Cbl_Year->setEditText(QString::number(today.year()));
-    ShowLunarYear(QString::number(today.year()));
-
-    for (int month = 1; month <= 12; ++month) {
-        ui->Cbl_Month->addItem(ToQString(lc::MonthLabels.at(static_cast<std::size_t>(month))));
-        ui->Combo2->addItem(ToQString(lc::LunarMonthNames.substr(static_cast<std::size_t>(month - 1), 1)));
-        SelectLunarMonth(month - 1);
-    }
-    SelectSolarMonth(today.month() - 1);
-    ui->Cbl_Month->setEditText(QString::number(today.month()));
-
-    const int days = lc::SolarMonthLength(ReadInteger<std::int32_t>(ui->Cbl_Year->currentText()).value_or(0),
-                                          ReadInteger<std::int32_t>(ui->Cbl_Month->currentText()).value_or(0));
-    ui->Cbl_day->clear();
-    ui->Cbl_day->addItems(DayNumbers(days));
-    ui->Cbl_day->setCurrentIndex(days - 1);  // the last day added is the one selected
-    ui->Cbl_day->setEditText(QString::number(today.day()));
-
-    RefillLunarDayList();
-    const QString todayText = QStringLiteral("%1 %2 %3").arg(today.year()).arg(today.month()).arg(today.day());
-    const QString lunarToday = ToQString(lc::SolarToLunar(ToU16(todayText)));
-    if (!lunarToday.isEmpty()) ShowLunarDate(lunarToday);
-}
-
-void Form1::Cbl_Month_Click() {
-    RefillSolarDayList();
-}
-
-void Form1::Combo2_Click() {
-    RefillLunarDayList();
-}
-
-void Form1::RefillSolarDayList() {
-    const QString shownDay = ui->Cbl_day->currentText();
-    ui->Cbl_day->clear();
-    // A year or month that is no number, or no month, leaves the list empty.
-    const auto year = ReadInteger<std::int32_t>(ui->Cbl_Year->currentText());
-    const auto month = ReadInteger<std::int32_t>(ui->Cbl_Month->currentText());
-    const int days = year && month ? lc::SolarMonthLength(*year, *month) : 0;
-    ui->Cbl_day->addItems(DayNumbers(days));
-    ui->Cbl_day->setEditText(shownDay);
-}
-
-void Form1::RefillLunarDayList() {
-    const QString chosenDay = ui->Combo3->currentText();
-    // Nothing but this fills the list, so it mostly holds the names already; re-adding them is wasted work.
-    if (!HoldsExactly(ui->Combo3, LunarDayNameList())) {
-        ui->Combo3->clear();
-        ui->Combo3->addItems(LunarDayNameList());
-    }
-    ui->Combo3->setCurrentIndex(ui->Combo3->count() - 1);  // the last name added, "三十", is the one selected
-    if (!chosenDay.isEmpty()) ui->Combo3->setCurrentText(chosenDay);
-}
-
-void Form1::SelectSolarMonth(int index) {
-    if (index < 0 || index >= ui->Cbl_Month->count()) return;
-    SelectItem(ui->Cbl_Month, index);
-    Cbl_Month_Click();
-}
-
-void Form1::SelectLunarMonth(int index) {
-    if (index < 0 || index >= ui->Combo2->count()) return;
-    SelectItem(ui->Combo2, index);
-    Combo2_Click();
-}
-
-// A selected item is what the box shows, also where the box already stood on it with another text ("闰九").
-void Form1::SelectItem(QComboBox* box, int index) {
-    box->setCurrentIndex(index);
-    if (box->currentText() != box->itemText(index)) box->setEditText(box->itemText(index));
-}
-
-// "2014闰九月初一" into the lunar group: year, month part ("闰九") and day name.
-void Form1::ShowLunarDate(const QString& lunarDate) {
-    if (lunarDate.size() < 8) return;
-    ui->Combo2->setEditText(lunarDate.mid(4, lunarDate.size() - 7));
-    ui->Combo3->setCurrentText(lunarDate.right(2));
-    ShowLunarYear(lunarDate.left(4));
-}
-
-// A year outside the list (1899, or a system date far off) is shown in the box without becoming an item.
-void Form1::ShowLunarYear(const QString& year) {
-    const int index = ui->Combo1->findText(year);
-    ui->Combo1->setPlaceholderText(index < 0 ? year : QString());
-    ui->Combo1->setCurrentIndex(index);
-}
-
 // The message speaks the window's language and face, whatever the system's language.
 void Form1::ShowWrongDateMessage(const QString& message) {
     QMessageBox box(QMessageBox::NoIcon, windowTitle(), message, QMessageBox::Ok, this);
     box.setFont(ui->Cbl_Year->font());
-    box.button(QMessageBox::Ok)->setText(QStringLiteral("确定"));
+    box.button(QMessageBox::Ok)->setText(ToQString(converter_form::MessageBoxButton));
     box.exec();
-}
-
-void Form1::Command2_Click() {
-    RefillSolarDayList();
-    const QString solarDate =
-        ui->Cbl_Year->currentText() + u' ' + ui->Cbl_Month->currentText() + u' ' + ui->Cbl_day->currentText();
-    const QString lunarDate = ToQString(lc::SolarToLunar(ToU16(solarDate)));
-    if (lunarDate.isEmpty()) return;
-    ShowLunarDate(lunarDate);
-}
-
-void Form1::Command1_Click() {
-    const QString monthText = ui->Combo2->currentText();
-    LeapChosen = monthText.startsWith(ToQString(lc::LeapMarker));
-    if (!monthText.isEmpty()) SelectLunarMonth(ui->Combo2->findText(monthText.right(1)));
-
-    // The year box shows its placeholder when the year is none of its items.
-    const QString yearText = ui->Combo1->currentIndex() < 0 ? ui->Combo1->placeholderText() : ui->Combo1->currentText();
-    const auto year = ReadInteger<std::int16_t>(yearText).value_or(0);
-    const auto month = static_cast<std::int16_t>(ui->Combo2->currentIndex() + 1);
-    const auto day = static_cast<std::int16_t>(ui->Combo3->currentIndex() + 1);
-    const QString solarDate =
-        ToQString(lc::LunarToSolar(year, month, day, LeapChosen,
-                                   [this](std::u16string_view message) { ShowWrongDateMessage(ToQString(message)); }));
-    if (solarDate.isEmpty()) return;
-
-    const QDate date = QDate::fromString(solarDate, QStringLiteral("yyyy/M/d"));
-    if (!date.isValid()) return;
-    const QString isoDate = date.toString(QStringLiteral("yyyy-MM-dd"));
-    ui->Cbl_Year->setEditText(isoDate.left(4));
-    SelectSolarMonth(isoDate.mid(5, 2).toInt() - 1);
-    ui->Cbl_day->setEditText(isoDate.right(2));
-    if (LeapChosen) ui->Combo2->setEditText(ToQString(lc::LeapMarker) + ui->Combo2->currentText());
 }
 
 bool HasChineseFont() {

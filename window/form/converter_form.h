@@ -1,0 +1,92 @@
+// The converter window's behaviour, written once for every toolkit: the handlers of its boxes and buttons.
+// A face (the Qt window, the Windows dialog) makes the controls, hands the form one FormBox for each of the six
+// boxes and forwards the window's events to the handlers below; the form decides everything else.
+#pragma once
+
+#include <chrono>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "lunar_calendar.h"
+
+namespace converter_form {
+
+// What the handlers need of one drop-down box. An editable box shows any text; a choice-only box shows one of
+// its items, or a text outside its list (a lunar year such as 1899) without making it an item.
+class FormBox {
+public:
+    virtual ~FormBox() = default;
+
+    virtual std::u16string ShownText() const = 0;
+    // An editable box shows the text as it is and changes nothing else; a choice-only box selects the item equal to
+    // it, or, where none is, shows the text with no item selected. Runs no handler.
+    virtual void ShowText(std::u16string_view text) = 0;
+
+    virtual int ItemCount() const = 0;
+    virtual std::u16string ItemText(int index) const = 0;
+    virtual int FindItem(std::u16string_view text) const = 0;  // the item equal to the text, -1 for none
+    virtual int CurrentIndex() const = 0;                      // -1 for none
+
+    // The item becomes the current one and the box shows its text. Runs no handler: the form runs the box's
+    // Click itself where the window's rules say so.
+    virtual void SelectItem(int index) = 0;
+    // The item becomes the current one and the box keeps the text it shows ("05" for item "5").
+    virtual void MarkCurrentItem(int index) = 0;
+    // The box holds exactly these items afterwards, none of them current; what it shows is left to the form.
+    virtual void ReplaceItems(const std::vector<std::u16string>& items) = 0;
+};
+
+struct FormBoxes {
+    FormBox& Cbl_Year;   // solar year, editable
+    FormBox& Cbl_Month;  // solar month, editable
+    FormBox& Cbl_day;    // solar day, editable
+    FormBox& Combo1;     // lunar year, choice only
+    FormBox& Combo2;     // lunar month, editable
+    FormBox& Combo3;     // lunar day name, choice only
+};
+
+// The widest text each box must show whole, for the faces that size their boxes to their font.
+struct WidestText {
+    std::u16string_view box;  // the box's name in the window design
+    std::u16string_view text;
+};
+inline constexpr WidestText WidestTexts[] = {{u"Cbl_Year", u"2026"}, {u"Cbl_Month", u"12"}, {u"Cbl_day", u"31"},
+                                             {u"Combo1", u"2026"},   {u"Combo2", u"闰九"},  {u"Combo3", u"廿九"}};
+
+inline constexpr std::u16string_view WindowCaption = u"岚舟阴阳历转换 1.0 ";
+inline constexpr std::u16string_view MessageBoxButton = u"确定";
+
+class ConverterForm {
+public:
+    // showMessage shows the window's one message box, modally, and returns once it is closed.
+    ConverterForm(const FormBoxes& boxes, lunar_calendar::MessageSink showMessage);
+
+    // Every handler ends quietly where something inside it fails: no exception reaches the toolkit's event loop.
+    void Load(std::chrono::year_month_day today) noexcept;
+    void Cbl_Month_Click() noexcept;  // a solar month chosen from the list, or stepped to by key or wheel
+    void Combo2_Click() noexcept;     // the same for the lunar month
+    void Command1_Click() noexcept;   // lunar to solar
+    void Command2_Click() noexcept;   // solar to lunar
+    // The user changed what an editable box shows: its list goes on from the item that text stands for.
+    void TextEdited(FormBox& box) noexcept;
+
+private:
+    void LoadLists(std::chrono::year_month_day today);
+    void RefillSolarDayList();
+    void RefillLunarDayList();
+    void SelectSolarMonth(int index);
+    void SelectLunarMonth(int index);
+    void ShowLunarDate(std::u16string_view lunarDate);
+    void Show(FormBox& box, std::u16string_view text);
+    void KeepCurrentItemInStep(FormBox& box);
+    void SolarToLunar();
+    void LunarToSolar();
+
+    FormBoxes boxes_;
+    lunar_calendar::MessageSink showMessage_;
+    // True while the lunar month being converted is a leap month.
+    bool LeapChosen = false;
+};
+
+}  // namespace converter_form
