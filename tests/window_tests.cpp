@@ -17,6 +17,7 @@
 #include "converter_window.h"
 #include "lunar_calendar.h"
 #include "reference_months.h"
+#include "window_cases.h"
 #include "window_test_support.h"
 
 namespace {
@@ -159,6 +160,48 @@ class WindowTest : public QObject {
                           Qt::NoScrollPhase, false);
         QApplication::sendEvent(box, &wheel);
     }
+
+    // The Qt window as the shared cases drive it.
+    struct QtWindow {
+        WindowTest* test;
+        std::unique_ptr<MessageBoxWatcher> messages{};
+
+        static QString Q(const std::u16string& text) {
+            return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
+        }
+        static std::u16string U(const QString& text) {
+            return std::u16string(text.utf16(), text.utf16() + text.size());
+        }
+
+        void Open(std::chrono::year_month_day today) {
+            test->Open(QDate(static_cast<int>(today.year()), static_cast<int>(static_cast<unsigned>(today.month())),
+                             static_cast<int>(static_cast<unsigned>(today.day()))));
+            messages = std::make_unique<MessageBoxWatcher>();
+        }
+        void FillSolar(const window_cases::Group& g) { test->SetSolar({Q(g.year), Q(g.month), Q(g.day)}); }
+        void FillLunar(const window_cases::Group& g) { test->SetLunar({Q(g.year), Q(g.month), Q(g.day)}); }
+        void ChooseSolarMonth(const std::u16string& month) { Choose(test->Box("Cbl_Month"), Q(month)); }
+        void PressSolarToLunar() { test->Click("Command2"); }
+        void PressLunarToSolar() { test->Click("Command1"); }
+        window_cases::Group Solar() const {
+            const SolarShown shown = test->Solar();
+            return {U(shown.year), U(shown.month), U(shown.day)};
+        }
+        window_cases::Group Lunar() const {
+            const LunarShown shown = test->Lunar();
+            return {U(shown.year), U(shown.month), U(shown.day)};
+        }
+        std::vector<std::u16string> SolarDayItems() const {
+            std::vector<std::u16string> items;
+            for (const QString& item : Items(test->Box("Cbl_day"))) items.push_back(U(item));
+            return items;
+        }
+        std::vector<std::u16string> Messages() const {
+            std::vector<std::u16string> texts;
+            for (const QString& text : messages->texts()) texts.push_back(U(text));
+            return texts;
+        }
+    };
 
     static int DarkestGrey(const QImage& image) {
         int darkest = 255;
@@ -729,6 +772,22 @@ private slots:
         QVERIFY(!form->windowIcon().pixmap(32, 32).isNull());
         SetUpApplication();
         QCOMPARE(QGuiApplication::desktopFileName(), u"lunar-converter"_qs);
+    }
+
+    // The cases every face of the window runs, here against the Qt window.
+    void sharedWindowCases_data() {
+        QTest::addColumn<int>("index");
+        const auto& cases = window_cases::Cases();
+        for (std::size_t i = 0; i < cases.size(); ++i) {
+            QTest::newRow(std::string(cases[i].name).c_str()) << static_cast<int>(i);
+        }
+    }
+    void sharedWindowCases() {
+        QFETCH(int, index);
+        QtWindow window{this};
+        const std::string differences =
+            window_cases::Check(window, window_cases::Cases()[static_cast<std::size_t>(index)]);
+        QVERIFY2(differences.empty(), differences.c_str());
     }
 };
 

@@ -1,0 +1,154 @@
+// The window's behaviour without any toolkit: the form over boxes kept in memory, driven as the faces drive it.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <memory>
+
+#include "converter_form.h"
+#include "lunar_calendar.h"
+#include "window_cases.h"
+
+namespace {
+
+using converter_form::ConverterForm;
+using converter_form::FormBox;
+using window_cases::Group;
+
+// A drop-down box as the toolkits' boxes behave: an editable one shows any text, a choice-only one an item or a
+// text outside its list.
+class MemoryBox : public FormBox {
+public:
+    explicit MemoryBox(bool editable) : editable_(editable) {}
+
+    std::u16string ShownText() const override { return shown_; }
+    void ShowText(std::u16string_view text) override {
+        if (!editable_) current_ = FindItem(text);
+        shown_ = text;
+    }
+    int ItemCount() const override { return static_cast<int>(items_.size()); }
+    std::u16string ItemText(int index) const override { return items_.at(static_cast<std::size_t>(index)); }
+    int FindItem(std::u16string_view text) const override {
+        const auto found = std::find(items_.begin(), items_.end(), text);
+        return found == items_.end() ? -1 : static_cast<int>(found - items_.begin());
+    }
+    int CurrentIndex() const override { return current_; }
+    void SelectItem(int index) override {
+        current_ = index;
+        shown_ = ItemText(index);
+    }
+    void MarkCurrentItem(int index) override { current_ = index; }
+    void ReplaceItems(const std::vector<std::u16string>& items) override {
+        items_ = items;
+        current_ = -1;
+        if (!editable_) shown_.clear();
+    }
+
+    const std::vector<std::u16string>& Items() const { return items_; }
+
+private:
+    bool editable_;
+    std::vector<std::u16string> items_;
+    int current_ = -1;
+    std::u16string shown_;
+};
+
+// The window without a toolkit, driven as a user drives a face: typing runs TextEdited, a month chosen from its
+// list runs that month box's Click.
+class MemoryWindow {
+public:
+    MemoryBox solarYear{true}, solarMonth{true}, solarDay{true}, lunarYear{false}, lunarMonth{true}, lunarDay{false};
+    std::vector<std::u16string> messages;
+    std::unique_ptr<ConverterForm> form;
+
+    void Open(std::chrono::year_month_day today) {
+        lunar_calendar::FillCalendarTables();
+        form = std::make_unique<ConverterForm>(
+            converter_form::FormBoxes{solarYear, solarMonth, solarDay, lunarYear, lunarMonth, lunarDay},
+            [this](std::u16string_view message) { messages.emplace_back(message); });
+        form->Load(today);
+    }
+    void Type(MemoryBox& box, std::u16string_view text) {
+        box.ShowText(text);
+        form->TextEdited(box);
+    }
+    void Choose(MemoryBox& box, std::u16string_view item) {
+        const int index = box.FindItem(item);
+        ASSERT_GE(index, 0);
+        box.SelectItem(index);
+        if (&box == &solarMonth) form->Cbl_Month_Click();
+        if (&box == &lunarMonth) form->Combo2_Click();
+    }
+    void ChooseOrType(MemoryBox& box, std::u16string_view text) {
+        box.FindItem(text) >= 0 ? Choose(box, text) : Type(box, text);
+    }
+
+    // What the shared cases ask of a window.
+    void FillSolar(const Group& g) {
+        Type(solarYear, g.year);
+        ChooseOrType(solarMonth, g.month);
+        Type(solarDay, g.day);
+    }
+    void FillLunar(const Group& g) {
+        Choose(lunarYear, g.year);
+        ChooseOrType(lunarMonth, g.month);
+        Choose(lunarDay, g.day);
+    }
+    void ChooseSolarMonth(std::u16string_view month) { Choose(solarMonth, month); }
+    void PressSolarToLunar() { form->Command2_Click(); }
+    void PressLunarToSolar() { form->Command1_Click(); }
+    Group Solar() const { return {solarYear.ShownText(), solarMonth.ShownText(), solarDay.ShownText()}; }
+    Group Lunar() const { return {lunarYear.ShownText(), lunarMonth.ShownText(), lunarDay.ShownText()}; }
+    std::vector<std::u16string> SolarDayItems() const { return solarDay.Items(); }
+    std::vector<std::u16string> Messages() const { return messages; }
+};
+
+class SharedWindowCase : public testing::TestWithParam<window_cases::WindowCase> {};
+
+TEST_P(SharedWindowCase, BehavesAsTheCaseSays) {
+    MemoryWindow window;
+    EXPECT_EQ(window_cases::Check(window, GetParam()), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Form, SharedWindowCase, testing::ValuesIn(window_cases::Cases()),
+                         [](const testing::TestParamInfo<window_cases::WindowCase>& info) {
+                             std::string name;
+                             for (const char c : info.param.name)
+                                 name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+                             return name;
+                         });
+
+// The list goes on from the item a text stands for, whoever wrote the text; a text that is no item leaves it.
+TEST(ConverterForm, KeepsTheCurrentItemWithTheShownText) {
+    MemoryWindow window;
+    window.Open(std::chrono::year{2026} / 12 / 22);
+    EXPECT_EQ(window.solarYear.CurrentIndex(), 126);
+    EXPECT_EQ(window.solarDay.CurrentIndex(), 21);
+    EXPECT_EQ(window.lunarMonth.CurrentIndex(), 10);
+
+    struct Typing {
+        MemoryBox* box;
+        std::u16string_view text;
+        int currentAfter;
+    };
+    const Typing typings[] = {
+        {&window.solarDay, u"05", 4},      {&window.solarDay, u"x", 4},      {&window.solarYear, u"1899", 126},
+        {&window.solarYear, u"2014", 114}, {&window.lunarMonth, u"闰九", 8}, {&window.lunarMonth, u"十二", 8},
+        {&window.solarMonth, u"+3", 11},   {&window.solarMonth, u"003", 2},
+    };
+    for (const auto& t : typings) {
+        window.Type(*t.box, t.text);
+        EXPECT_EQ(t.box->CurrentIndex(), t.currentAfter);
+        EXPECT_EQ(t.box->ShownText(), t.text);  // the text stays as typed
+    }
+
+    // A conversion writes its texts, and the lists follow.
+    window.FillLunar({u"2014", u"闰九", u"初一"});
+    window.PressLunarToSolar();
+    EXPECT_EQ(window.Solar(), (Group{u"2014", u"10", u"24"}));
+    EXPECT_EQ(window.solarYear.CurrentIndex(), 114);
+    EXPECT_EQ(window.solarDay.CurrentIndex(), 23);
+    EXPECT_EQ(window.lunarMonth.CurrentIndex(), 8);
+}
+
+}  // namespace

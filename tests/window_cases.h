@@ -1,0 +1,225 @@
+// The window's cases, written once and run against every face of it: the toolkit-free form over boxes in
+// memory, the Qt window and the Windows window. Each case opens the window on a day, fills in a group as a user
+// does (typing where the box is editable, choosing from the list where the text is an item), takes one step and
+// states what both groups show afterwards.
+#pragma once
+
+#include <chrono>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace window_cases {
+
+using namespace std::chrono_literals;
+using std::chrono::year_month_day;
+
+struct Group {
+    std::u16string year, month, day;
+    bool operator==(const Group&) const = default;
+};
+
+enum class Step {
+    Open,              // only open the window
+    ChooseSolarMonth,  // choose the solar group's month from its list
+    SolarToLunar,      // press 阳历转阴历
+    LunarToSolar,      // press 阴历转阳历
+};
+
+struct WindowCase {
+    std::string_view name{};
+    year_month_day today{};
+    Step step = Step::Open;
+    bool fillsSolar = false;
+    Group solar{};  // typed or chosen into the solar group before the step, when fillsSolar
+    bool fillsLunar = false;
+    Group lunar{};  // chosen (the month typed where it is no item) into the lunar group, when fillsLunar
+    // What the groups show after the step; a group left out stays as it was before the step.
+    bool checksSolar = false;
+    Group solarAfter{};
+    bool checksLunar = false;
+    Group lunarAfter{};
+    int solarDayItems = -1;         // the items of the solar day list afterwards, "1" to this; -1: not checked
+    std::u16string_view message{};  // the one message box shown, or empty for none
+};
+
+inline Group G(std::u16string year, std::u16string month, std::u16string day) {
+    return {std::move(year), std::move(month), std::move(day)};
+}
+
+inline WindowCase Opening(std::string_view name, year_month_day today, Group lunar, int dayItems) {
+    WindowCase c{name, today};
+    const auto number = [](unsigned value) {
+        const std::string digits = std::to_string(value);
+        return std::u16string(digits.begin(), digits.end());
+    };
+    c.checksSolar = true;
+    c.solarAfter = {number(static_cast<unsigned>(static_cast<int>(today.year()))),
+                    number(static_cast<unsigned>(today.month())), number(static_cast<unsigned>(today.day()))};
+    c.checksLunar = true;
+    c.lunarAfter = std::move(lunar);
+    c.solarDayItems = dayItems;
+    return c;
+}
+
+// Solar to lunar from a window opened on 5 May 2020; lunar empty: the lunar group stays as it was.
+inline WindowCase ToLunar(std::string_view name, Group solar, Group lunar, int dayItems) {
+    WindowCase c{name, 2020y / 5 / 5, Step::SolarToLunar, true, solar};
+    c.checksSolar = true;
+    c.solarAfter = std::move(solar);
+    c.checksLunar = !lunar.year.empty();
+    c.lunarAfter = std::move(lunar);
+    c.solarDayItems = dayItems;
+    return c;
+}
+
+// Lunar to solar from a window opened on 5 May 2020; the month box shows monthAfter afterwards.
+inline WindowCase ToSolar(std::string_view name, Group lunar, Group solar, std::u16string monthAfter) {
+    WindowCase c{name, 2020y / 5 / 5, Step::LunarToSolar};
+    c.fillsLunar = true;
+    c.lunar = lunar;
+    c.checksSolar = true;
+    c.solarAfter = solar;
+    c.checksLunar = true;
+    c.lunarAfter = {lunar.year, std::move(monthAfter), lunar.day};
+    return c;
+}
+
+// A lunar day beyond its month: the message, and the solar group stays as it was.
+inline WindowCase Refused(std::string_view name, Group lunar, std::u16string monthAfter) {
+    WindowCase c{name, 2020y / 5 / 5, Step::LunarToSolar};
+    c.fillsLunar = true;
+    c.lunar = lunar;
+    c.checksLunar = true;
+    c.lunarAfter = {lunar.year, std::move(monthAfter), lunar.day};
+    c.message = u"输入的农历日期不正确";
+    return c;
+}
+
+// A year typed and a month chosen from a window opened on 24 October 2014: the day list follows.
+inline WindowCase MonthChoice(std::string_view name, std::u16string year, std::u16string month, int dayItems) {
+    WindowCase c{name, 2014y / 10 / 24, Step::ChooseSolarMonth, true, G(year, month, u"24")};
+    c.checksSolar = true;
+    c.solarAfter = G(year, month, u"24");
+    c.solarDayItems = dayItems;
+    return c;
+}
+
+inline const std::vector<WindowCase>& Cases() {
+    static const std::vector<WindowCase> cases = {
+        Opening("opens in a leap ninth month", 2014y / 10 / 24, G(u"2014", u"闰九", u"初一"), 31),
+        Opening("opens on the eve of the New Year", 2015y / 2 / 18, G(u"2014", u"腊", u"三十"), 28),
+        Opening("opens on the New Year", 2015y / 2 / 19, G(u"2015", u"正", u"初一"), 28),
+        Opening("opens in a leap sixth month", 2025y / 7 / 25, G(u"2025", u"闰六", u"初一"), 31),
+        Opening("opens on 29 February", 2012y / 2 / 29, G(u"2012", u"二", u"初八"), 29),
+        Opening("opens in lunar 1899", 1900y / 1 / 15, G(u"1899", u"腊", u"十五"), 31),
+        Opening("opens on the last day", 2100y / 12 / 31, G(u"2100", u"腊", u"初一"), 31),
+
+        MonthChoice("February of a leap year", u"2012", u"2", 29),
+        MonthChoice("February", u"2014", u"2", 28),
+        MonthChoice("February of a century", u"1900", u"2", 28),
+        MonthChoice("February of a fourth century", u"2000", u"2", 29),
+        MonthChoice("April", u"2014", u"4", 30),
+        MonthChoice("a year that is no number", u"abc", u"2", 0),
+        MonthChoice("a year too large", u"99999999999999999999", u"2", 0),
+        MonthChoice("a negative year", u"-4", u"2", 29),
+
+        ToLunar("to a leap month", G(u"2014", u"10", u"24"), G(u"2014", u"闰九", u"初一"), 31),
+        ToLunar("after the leap month", G(u"2014", u"11", u"22"), G(u"2014", u"十", u"初一"), 30),
+        ToLunar("a day with a leading zero", G(u"2014", u"10", u"05"), G(u"2014", u"九", u"十二"), 31),
+        ToLunar("to lunar 1899", G(u"1900", u"1", u"30"), G(u"1899", u"腊", u"三十"), 31),
+        ToLunar("the New Year of 1900", G(u"1900", u"1", u"31"), G(u"1900", u"正", u"初一"), 31),
+        ToLunar("no 30 February", G(u"2014", u"2", u"30"), {}, 28),
+        ToLunar("no 29 February 1900", G(u"1900", u"2", u"29"), {}, 28),
+        ToLunar("a year past the table", G(u"2101", u"1", u"1"), {}, 31),
+        ToLunar("a year before the table", G(u"1899", u"12", u"31"), {}, 31),
+        ToLunar("an empty day", G(u"2014", u"10", u""), {}, 31),
+        ToLunar("a day with a space", G(u"2014", u"10", u"2 4"), {}, 31),
+        ToLunar("a huge day", G(u"2014", u"10", u"999999999999999999999"), {}, 31),
+        ToLunar("a Chinese day", G(u"2014", u"10", u"二十"), {}, 31),
+        ToLunar("a month with a space", G(u"2014", u" 2", u"24"), {}, 0),
+
+        ToSolar("from a leap ninth month", G(u"2014", u"闰九", u"初一"), G(u"2014", u"10", u"24"), u"闰九"),
+        ToSolar("from the tenth month", G(u"2014", u"十", u"初一"), G(u"2014", u"11", u"22"), u"十"),
+        ToSolar("from the ninth month", G(u"2014", u"九", u"初一"), G(u"2014", u"9", u"24"), u"九"),
+        ToSolar("a leap fifth month 2014 has not", G(u"2014", u"闰五", u"初一"), G(u"2014", u"5", u"29"), u"闰五"),
+        ToSolar("from a leap sixth month", G(u"2025", u"闰六", u"初一"), G(u"2025", u"7", u"25"), u"闰六"),
+        ToSolar("to a day below ten", G(u"2014", u"九", u"十二"), G(u"2014", u"10", u"05"), u"九"),
+        ToSolar("past 2100", G(u"2100", u"腊", u"廿九"), G(u"2101", u"1", u"28"), u"腊"),
+        ToSolar("the month's last character counts", G(u"2014", u"十二", u"初一"), G(u"2014", u"3", u"01"), u"二"),
+        ToSolar("a long leap month", G(u"2017", u"闰六", u"三十"), G(u"2017", u"8", u"21"), u"闰六"),
+
+        Refused("day 30 of a short first month", G(u"2014", u"正", u"三十"), u"正"),
+        Refused("day 30 of a short leap month", G(u"2014", u"闰九", u"三十"), u"九"),
+        Refused("day 30 of a short regular month", G(u"2017", u"六", u"三十"), u"六"),
+    };
+    return cases;
+}
+
+// The check every face runs: opens the window, fills it in, takes the step and compares. Gives what differs,
+// or nothing where the face behaves as the case says.
+template <typename Window>
+std::string Check(Window& window, const WindowCase& c) {
+    const auto narrow = [](const Group& g) {
+        std::string text;
+        for (const std::u16string* part : {&g.year, &g.month, &g.day}) {
+            std::u16string_view rest = *part;
+            std::string utf8;
+            for (const char16_t unit : rest) {
+                if (unit < 0x80) {
+                    utf8 += static_cast<char>(unit);
+                } else if (unit < 0x800) {
+                    utf8 += static_cast<char>(0xC0 | (unit >> 6));
+                    utf8 += static_cast<char>(0x80 | (unit & 0x3F));
+                } else {
+                    utf8 += static_cast<char>(0xE0 | (unit >> 12));
+                    utf8 += static_cast<char>(0x80 | ((unit >> 6) & 0x3F));
+                    utf8 += static_cast<char>(0x80 | (unit & 0x3F));
+                }
+            }
+            text += '"' + utf8 + "\" ";
+        }
+        return text;
+    };
+    window.Open(c.today);
+    if (c.fillsSolar) window.FillSolar(c.solar);
+    if (c.fillsLunar) window.FillLunar(c.lunar);
+    const Group solarBefore = window.Solar(), lunarBefore = window.Lunar();
+    switch (c.step) {
+        case Step::Open:
+            break;
+        case Step::ChooseSolarMonth:
+            window.ChooseSolarMonth(c.solar.month);
+            break;
+        case Step::SolarToLunar:
+            window.PressSolarToLunar();
+            break;
+        case Step::LunarToSolar:
+            window.PressLunarToSolar();
+            break;
+    }
+    std::string differences;
+    const Group solar = window.Solar(), lunar = window.Lunar();
+    const Group& solarExpected = c.checksSolar ? c.solarAfter : solarBefore;
+    const Group& lunarExpected = c.checksLunar ? c.lunarAfter : lunarBefore;
+    if (solar != solarExpected) differences += "solar " + narrow(solar) + "instead of " + narrow(solarExpected) + "; ";
+    if (lunar != lunarExpected) differences += "lunar " + narrow(lunar) + "instead of " + narrow(lunarExpected) + "; ";
+    if (c.solarDayItems >= 0) {
+        std::vector<std::u16string> expected;
+        for (int d = 1; d <= c.solarDayItems; ++d) {
+            const std::string digits = std::to_string(d);
+            expected.emplace_back(digits.begin(), digits.end());
+        }
+        if (window.SolarDayItems() != expected) {
+            differences += "solar day list of " + std::to_string(window.SolarDayItems().size()) + " items instead of " +
+                           std::to_string(c.solarDayItems) + "; ";
+        }
+    }
+    const std::vector<std::u16string> messages = window.Messages();
+    const std::vector<std::u16string> expectedMessages =
+        c.message.empty() ? std::vector<std::u16string>{} : std::vector<std::u16string>{std::u16string(c.message)};
+    if (messages != expectedMessages) differences += std::to_string(messages.size()) + " message boxes; ";
+    return differences;
+}
+
+}  // namespace window_cases
