@@ -1,0 +1,548 @@
+#include "converter_dialog.h"
+
+#include <commctrl.h>
+
+#include <array>
+#include <map>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "converter_form.h"
+#include "lunar_calendar.h"
+#include "resource.h"
+
+namespace converter_dialog {
+
+namespace {
+
+namespace lc = lunar_calendar;
+using converter_form::FormBox;
+
+constexpr COLORREF Pink = RGB(255, 192, 192);
+constexpr COLORREF PinkHot = RGB(255, 208, 208);
+constexpr COLORREF PinkPressed = RGB(232, 168, 168);
+constexpr COLORREF ButtonBorder = RGB(150, 105, 105);
+constexpr COLORREF FocusedButtonBorder = RGB(110, 60, 60);
+constexpr int DesignDpi = 96;
+constexpr int VisibleListItems = 12;
+
+// On Windows wchar_t is a UTF-16 unit, as char16_t is.
+std::wstring Wide(std::u16string_view text) {
+    return {text.begin(), text.end()};
+}
+std::u16string Utf16(std::wstring_view text) {
+    return {text.begin(), text.end()};
+}
+
+std::wstring WindowText(HWND window) {
+    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
+    text.resize(static_cast<std::size_t>(GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
+    return text;
+}
+
+int Scaled(int pixels, UINT dpi) {
+    return MulDiv(pixels, static_cast<int>(dpi), DesignDpi);
+}
+
+// The positions and sizes the dialog template gives its controls, read from the template itself: they are the
+// design's pixels at 96 dpi (see converter_dialog.rc), not dialog units.
+struct TemplateLayout {
+    SIZE client{};
+    std::map<int, RECT> controls;  // identifier -> left, top, width, height
+};
+
+// A template string field: none, an ordinal, or a string ending in a zero unit.
+const WORD* SkipStringOrOrdinal(const WORD* field) {
+    if (*field == 0x0000) return field + 1;
+    if (*field == 0xFFFF) return field + 2;
+    while (*field != 0) ++field;
+    return field + 1;
+}
+
+const WORD* AlignToDword(const WORD* position, const BYTE* start) {
+    const auto offset = static_cast<std::size_t>(reinterpret_cast<const BYTE*>(position) - start);
+    return reinterpret_cast<const WORD*>(start + ((offset + 3) & ~std::size_t{3}));
+}
+
+std::optional<TemplateLayout> ReadTemplateLayout(HINSTANCE instance) {
+    const HRSRC resource = FindResourceW(instance, MAKEINTRESOURCEW(IDD_FORM1), MAKEINTRESOURCEW(5));  // RT_DIALOG
+    if (!resource) return std::nullopt;
+    const HGLOBAL loaded = LoadResource(instance, resource);
+    const auto* start = static_cast<const BYTE*>(LockResource(loaded));
+    const DWORD size = SizeofResource(instance, resource);
+    if (!start || size < 26) return std::nullopt;
+    const auto* words = reinterpret_cast<const WORD*>(start);
+    if (words[0] != 1 || words[1] != 0xFFFF) return std::nullopt;  // DLGTEMPLATEEX only
+    // dlgVer, signature, helpID (2 words), exStyle (2), style (2), item count, x, y, cx, cy.
+    const DWORD style = MAKELONG(words[6], words[7]);
+    const WORD itemCount = words[8];
+    TemplateLayout layout;
+    layout.client = {static_cast<SHORT>(words[11]), static_cast<SHORT>(words[12])};
+    const WORD* field = words + 13;
+    field = SkipStringOrOrdinal(field);  // menu
+    field = SkipStringOrOrdinal(field);  // class
+    field = SkipStringOrOrdinal(field);  // caption
+    if (style & (DS_SETFONT | DS_SHELLFONT)) {
+        field += 3;  // point size, weight, italic and character set
+        field = SkipStringOrOrdinal(field);
+    }
+    for (WORD item = 0; item < itemCount; ++item) {
+        field = AlignToDword(field, start);
+        if (reinterpret_cast<const BYTE*>(field) + 24 > start + size) return std::nullopt;
+        // helpID (2 words), exStyle (2), style (2), x, y, cx, cy, id (2).
+        const RECT place{static_cast<SHORT>(field[6]), static_cast<SHORT>(field[7]), static_cast<SHORT>(field[8]),
+                         static_cast<SHORT>(field[9])};
+        const int id = static_cast<int>(MAKELONG(field[10], field[11]));
+        layout.controls[id] = place;
+        field += 12;
+        field = SkipStringOrOrdinal(field);  // class
+        field = SkipStringOrOrdinal(field);  // text
+        const WORD extra = *field++;
+        field = reinterpret_cast<const WORD*>(reinterpret_cast<const BYTE*>(field) + extra);
+    }
+    return layout;
+}
+
+bool FaceExists(const wchar_t* face) {
+    LOGFONTW wanted{};
+    wanted.lfCharSet = DEFAULT_CHARSET;
+    lstrcpynW(wanted.lfFaceName, face, LF_FACESIZE);
+    bool found = false;
+    const HDC screen = GetDC(nullptr);
+    EnumFontFamiliesExW(
+        screen, &wanted,
+        [](const LOGFONTW*, const TEXTMETRICW*, DWORD, LPARAM found) -> int {
+            *reinterpret_cast<bool*>(found) = true;
+            return 0;
+        },
+        reinterpret_cast<LPARAM>(&found), 0);
+    ReleaseDC(nullptr, screen);
+    return found;
+}
+
+// The design's faces, and where a system lacks them the closest it has: Windows 10 and 11 have KaiTi but no
+// 楷体_GB2312, and every Windows has its Chinese UI face; under Wine, Linux's own Chinese faces stand in.
+const wchar_t* const SongFaces[] = {L"宋体",
+                                    L"SimSun",
+                                    L"NSimSun",
+                                    L"Microsoft YaHei UI",
+                                    L"AR PL UMing CN",
+                                    L"Noto Serif CJK SC",
+                                    L"Noto Sans CJK SC",
+                                    L"WenQuanYi Zen Hei"};
+const wchar_t* const KaiFaces[] = {L"楷体_GB2312",
+                                   L"KaiTi",
+                                   L"楷体",
+                                   L"Microsoft YaHei UI",
+                                   L"AR PL UKai CN",
+                                   L"Noto Serif CJK SC",
+                                   L"Noto Sans CJK SC",
+                                   L"WenQuanYi Zen Hei"};
+
+template <std::size_t Count>
+std::wstring FirstFaceFound(const wchar_t* const (&faces)[Count]) {
+    for (const wchar_t* face : faces) {
+        if (FaceExists(face)) return face;
+    }
+    NONCLIENTMETRICSW metrics{};
+    metrics.cbSize = sizeof(metrics);
+    SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof(metrics), &metrics, 0);
+    return metrics.lfMessageFont.lfFaceName;
+}
+
+// Windows draws its Song face at 9 points from the face's bitmap strikes, black and crisp; asking for no
+// smoothing gives the same look where the face in use has no such strikes.
+HFONT MakeFont(const std::wstring& face, int tenthsOfPoints, bool bold, UINT dpi, DWORD quality) {
+    return CreateFontW(-MulDiv(tenthsOfPoints, static_cast<int>(dpi), 720), 0, 0, 0, bold ? FW_BOLD : FW_NORMAL, FALSE,
+                       FALSE, FALSE, GB2312_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, quality,
+                       DEFAULT_PITCH | FF_DONTCARE, face.c_str());
+}
+
+// One of the window's boxes as the form sees it. A choice-only box shows a text outside its list (the lunar
+// year 1899) by drawing it itself, for Windows' choice-only boxes show nothing but their items.
+class Win32FormBox : public FormBox {
+public:
+    Win32FormBox(HWND box, bool editable) : box_(box), editable_(editable) {}
+
+    std::u16string ShownText() const override {
+        if (editable_) return Utf16(WindowText(box_));
+        const int index = CurrentIndex();
+        return index < 0 ? outsideTheList_ : ItemText(index);
+    }
+    void ShowText(std::u16string_view text) override {
+        if (editable_) {
+            SetWindowTextW(box_, Wide(text).c_str());
+            return;
+        }
+        const int index = FindItem(text);
+        outsideTheList_ = index < 0 ? std::u16string(text) : std::u16string();
+        SendMessageW(box_, CB_SETCURSEL, static_cast<WPARAM>(index), 0);
+        InvalidateRect(box_, nullptr, TRUE);
+    }
+    int ItemCount() const override { return static_cast<int>(SendMessageW(box_, CB_GETCOUNT, 0, 0)); }
+    std::u16string ItemText(int index) const override {
+        const auto length = SendMessageW(box_, CB_GETLBTEXTLEN, static_cast<WPARAM>(index), 0);
+        if (length == CB_ERR) return {};
+        std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
+        SendMessageW(box_, CB_GETLBTEXT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(text.data()));
+        text.resize(static_cast<std::size_t>(length));
+        return Utf16(text);
+    }
+    int FindItem(std::u16string_view text) const override {
+        // The box's own search ignores case and matches prefixes; the form wants the item equal to the text.
+        const int count = ItemCount();
+        for (int i = 0; i < count; ++i) {
+            if (ItemText(i) == text) return i;
+        }
+        return -1;
+    }
+    int CurrentIndex() const override { return static_cast<int>(SendMessageW(box_, CB_GETCURSEL, 0, 0)); }
+    void SelectItem(int index) override {
+        outsideTheList_.clear();
+        SendMessageW(box_, CB_SETCURSEL, static_cast<WPARAM>(index), 0);
+    }
+    void MarkCurrentItem(int index) override {
+        if (!editable_) return SelectItem(index);
+        // Selecting an item writes its text into the box: the text shown and the caret are put back.
+        const std::wstring shown = WindowText(box_);
+        DWORD selectionStart = 0, selectionEnd = 0;
+        SendMessageW(box_, CB_GETEDITSEL, reinterpret_cast<WPARAM>(&selectionStart),
+                     reinterpret_cast<LPARAM>(&selectionEnd));
+        SendMessageW(box_, CB_SETCURSEL, static_cast<WPARAM>(index), 0);
+        if (WindowText(box_) != shown) SetWindowTextW(box_, shown.c_str());
+        SendMessageW(box_, CB_SETEDITSEL, 0, MAKELPARAM(selectionStart, selectionEnd));
+    }
+    void ReplaceItems(const std::vector<std::u16string>& items) override {
+        SendMessageW(box_, WM_SETREDRAW, FALSE, 0);
+        SendMessageW(box_, CB_RESETCONTENT, 0, 0);
+        SendMessageW(box_, CB_INITSTORAGE, items.size(), items.size() * 8);
+        for (const auto& item : items) {
+            SendMessageW(box_, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Wide(item).c_str()));
+        }
+        SendMessageW(box_, WM_SETREDRAW, TRUE, 0);
+        outsideTheList_.clear();
+        InvalidateRect(box_, nullptr, TRUE);
+    }
+
+    HWND Handle() const { return box_; }
+    bool Editable() const { return editable_; }
+    const std::u16string& OutsideTheList() const { return outsideTheList_; }
+
+private:
+    HWND box_;
+    bool editable_;
+    std::u16string outsideTheList_;
+};
+
+// The message box speaks the window's language whatever the system's: its one button reads 确定.
+HHOOK messageBoxHook = nullptr;
+
+LRESULT CALLBACK RenameMessageBoxButton(int code, WPARAM wParam, LPARAM lParam) {
+    if (code == HCBT_ACTIVATE) {
+        const auto box = reinterpret_cast<HWND>(wParam);
+        const std::wstring button = Wide(converter_form::MessageBoxButton);
+        for (const int id : {IDOK, IDCANCEL}) {
+            if (GetDlgItem(box, id)) SetDlgItemTextW(box, id, button.c_str());
+        }
+        UnhookWindowsHookEx(messageBoxHook);
+        messageBoxHook = nullptr;
+        return 0;
+    }
+    return CallNextHookEx(messageBoxHook, code, wParam, lParam);
+}
+
+// Everything the window holds while it lives: the form, its boxes, fonts and the pink brush.
+struct Dialog {
+    HWND window = nullptr;
+    UINT dpi = DesignDpi;
+    TemplateLayout layout;
+    std::wstring songFace, kaiFace;
+    HFONT songFont = nullptr, kaiFont = nullptr;
+    HBRUSH pinkBrush = CreateSolidBrush(Pink);
+    HICON smallIcon = nullptr, largeIcon = nullptr;
+    std::unique_ptr<Win32FormBox> Cbl_Year, Cbl_Month, Cbl_day, Combo1, Combo2, Combo3;
+    std::unique_ptr<converter_form::ConverterForm> form;
+
+    ~Dialog() {
+        DeleteObject(songFont);
+        DeleteObject(kaiFont);
+        DeleteObject(pinkBrush);
+        if (smallIcon) DestroyIcon(smallIcon);
+        if (largeIcon) DestroyIcon(largeIcon);
+    }
+
+    Win32FormBox* BoxOf(HWND control) const {
+        for (Win32FormBox* box :
+             {Cbl_Year.get(), Cbl_Month.get(), Cbl_day.get(), Combo1.get(), Combo2.get(), Combo3.get()}) {
+            if (box && box->Handle() == control) return box;
+        }
+        return nullptr;
+    }
+};
+
+Dialog* DialogOf(HWND window) {
+    return reinterpret_cast<Dialog*>(GetWindowLongPtrW(window, DWLP_USER));
+}
+
+int FieldHeight(UINT dpi) {
+    return Scaled(20, dpi);
+}
+
+int ListItemHeight(UINT dpi) {
+    return Scaled(16, dpi);
+}
+
+// Fonts, positions and sizes for the monitor's DPI, from the template's 96-dpi pixels.
+void Layout(Dialog& dialog, UINT dpi) {
+    dialog.dpi = dpi;
+    DeleteObject(dialog.songFont);
+    DeleteObject(dialog.kaiFont);
+    dialog.songFont = MakeFont(dialog.songFace, 90, false, dpi, NONANTIALIASED_QUALITY);
+    dialog.kaiFont = MakeFont(dialog.kaiFace, 105, true, dpi, DEFAULT_QUALITY);
+    for (const auto& [id, place] : dialog.layout.controls) {
+        const HWND control = GetDlgItem(dialog.window, id);
+        if (!control) continue;
+        const bool frame = id == IDC_Frame1 || id == IDC_Frame2;
+        SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(frame ? dialog.kaiFont : dialog.songFont), TRUE);
+        int height = Scaled(place.bottom, dpi);
+        wchar_t className[16] = {};
+        GetClassNameW(control, className, 16);
+        const bool comboBox = lstrcmpiW(className, L"ComboBox") == 0;
+        if (comboBox) {
+            // A combo box's height is its field's and its dropped list's together; the field is set apart.
+            const int border = GetSystemMetricsForDpi(SM_CYEDGE, dpi) * 2 + Scaled(2, dpi);
+            SendMessageW(control, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), FieldHeight(dpi) - border);
+            SendMessageW(control, CB_SETITEMHEIGHT, 0, ListItemHeight(dpi));
+            SendMessageW(control, CB_SETMINVISIBLE, VisibleListItems, 0);
+            height = FieldHeight(dpi) + VisibleListItems * ListItemHeight(dpi) + Scaled(2, dpi);
+        }
+        SetWindowPos(control, nullptr, Scaled(place.left, dpi), Scaled(place.top, dpi), Scaled(place.right, dpi),
+                     height, SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+    RECT frame{0, 0, Scaled(dialog.layout.client.cx, dpi), Scaled(dialog.layout.client.cy, dpi)};
+    const auto style = static_cast<DWORD>(GetWindowLongPtrW(dialog.window, GWL_STYLE));
+    const auto exStyle = static_cast<DWORD>(GetWindowLongPtrW(dialog.window, GWL_EXSTYLE));
+    AdjustWindowRectExForDpi(&frame, style, FALSE, exStyle, dpi);
+    SetWindowPos(dialog.window, nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void CentreOnWorkArea(HWND window) {
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof(monitor);
+    if (!GetMonitorInfoW(MonitorFromWindow(window, MONITOR_DEFAULTTONEAREST), &monitor)) return;
+    RECT frame{};
+    GetWindowRect(window, &frame);
+    const RECT& work = monitor.rcWork;
+    const int width = frame.right - frame.left, height = frame.bottom - frame.top;
+    SetWindowPos(window, nullptr, work.left + (work.right - work.left - width) / 2,
+                 work.top + (work.bottom - work.top - height) / 2, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void ShowWrongDateMessage(HWND window, std::u16string_view message) {
+    messageBoxHook = SetWindowsHookExW(WH_CBT, RenameMessageBoxButton, nullptr, GetCurrentThreadId());
+    MessageBoxW(window, Wide(message).c_str(), WindowText(window).c_str(), MB_OK);
+    if (messageBoxHook) UnhookWindowsHookEx(messageBoxHook);
+    messageBoxHook = nullptr;
+}
+
+// The buttons are pink, as the window is; with visual styles on, a push button ignores its background colour,
+// so each paints itself: face, border, caption, focus and pressed state.
+LRESULT PaintButton(const Dialog& dialog, const NMCUSTOMDRAW& draw) {
+    if (draw.dwDrawStage != CDDS_PREPAINT) return CDRF_DODEFAULT;
+    const HDC dc = draw.hdc;
+    RECT face = draw.rc;
+    const bool pressed = draw.uItemState & CDIS_SELECTED;
+    const bool focused = draw.uItemState & CDIS_FOCUS;
+    const bool hot = draw.uItemState & CDIS_HOT;
+    const HBRUSH border = CreateSolidBrush(focused ? FocusedButtonBorder : ButtonBorder);
+    FillRect(dc, &face, border);
+    DeleteObject(border);
+    const int borderWidth = Scaled(focused ? 2 : 1, dialog.dpi);
+    InflateRect(&face, -borderWidth, -borderWidth);
+    const HBRUSH fill = CreateSolidBrush(pressed ? PinkPressed : hot ? PinkHot : Pink);
+    FillRect(dc, &face, fill);
+    DeleteObject(fill);
+    const std::wstring caption = WindowText(draw.hdr.hwndFrom);
+    const HGDIOBJ oldFont = SelectObject(dc, dialog.songFont);
+    SetBkMode(dc, TRANSPARENT);
+    SetTextColor(dc, GetSysColor(COLOR_BTNTEXT));
+    RECT text = face;
+    if (pressed) OffsetRect(&text, 1, 1);
+    DrawTextW(dc, caption.c_str(), static_cast<int>(caption.size()), &text, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+    SelectObject(dc, oldFont);
+    const auto uiState = SendMessageW(draw.hdr.hwndFrom, WM_QUERYUISTATE, 0, 0);
+    if (focused && !(uiState & UISF_HIDEFOCUS)) {
+        InflateRect(&face, -Scaled(2, dialog.dpi), -Scaled(2, dialog.dpi));
+        DrawFocusRect(dc, &face);
+    }
+    return CDRF_SKIPDEFAULT;
+}
+
+// The choice-only boxes draw their items, and the text they show outside their list.
+void DrawChoiceBoxItem(const Dialog& dialog, const DRAWITEMSTRUCT& item) {
+    const Win32FormBox* box = dialog.BoxOf(item.hwndItem);
+    std::u16string text;
+    if (item.itemID == static_cast<UINT>(-1)) {
+        if (box) text = box->OutsideTheList();
+    } else if (box) {
+        text = box->ItemText(static_cast<int>(item.itemID));
+    }
+    const bool selected =
+        (item.itemState & ODS_SELECTED) && !(item.itemState & ODS_COMBOBOXEDIT && !(item.itemState & ODS_FOCUS));
+    FillRect(item.hDC, &item.rcItem, GetSysColorBrush(selected ? COLOR_HIGHLIGHT : COLOR_WINDOW));
+    SetBkMode(item.hDC, TRANSPARENT);
+    SetTextColor(item.hDC, GetSysColor(selected ? COLOR_HIGHLIGHTTEXT : COLOR_WINDOWTEXT));
+    RECT place = item.rcItem;
+    place.left += Scaled(2, dialog.dpi);
+    const std::wstring wide = Wide(text);
+    DrawTextW(item.hDC, wide.c_str(), static_cast<int>(wide.size()), &place, DT_LEFT | DT_VCENTER | DT_SINGLELINE);
+    if (item.itemState & ODS_FOCUS && item.itemState & ODS_COMBOBOXEDIT) DrawFocusRect(item.hDC, &item.rcItem);
+}
+
+void InitDialog(HWND window, const std::chrono::year_month_day& today) {
+    auto dialog = std::make_unique<Dialog>();
+    dialog->window = window;
+    dialog->layout = ReadTemplateLayout(reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(window, GWLP_HINSTANCE)))
+                         .value_or(TemplateLayout{});
+    dialog->songFace = FirstFaceFound(SongFaces);
+    dialog->kaiFace = FirstFaceFound(KaiFaces);
+    const auto box = [window](int id, bool editable) {
+        return std::make_unique<Win32FormBox>(GetDlgItem(window, id), editable);
+    };
+    dialog->Cbl_Year = box(IDC_Cbl_Year, true);
+    dialog->Cbl_Month = box(IDC_Cbl_Month, true);
+    dialog->Cbl_day = box(IDC_Cbl_day, true);
+    dialog->Combo1 = box(IDC_Combo1, false);
+    dialog->Combo2 = box(IDC_Combo2, true);
+    dialog->Combo3 = box(IDC_Combo3, false);
+    dialog->form = std::make_unique<converter_form::ConverterForm>(
+        converter_form::FormBoxes{*dialog->Cbl_Year, *dialog->Cbl_Month, *dialog->Cbl_day, *dialog->Combo1,
+                                  *dialog->Combo2, *dialog->Combo3},
+        [window](std::u16string_view message) { ShowWrongDateMessage(window, message); });
+
+    const auto instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(window, GWLP_HINSTANCE));
+    const UINT dpi = GetDpiForWindow(window);
+    const auto icon = [instance](int width, int height) {
+        return static_cast<HICON>(
+            LoadImageW(instance, MAKEINTRESOURCEW(IDI_LUNAR_CONVERTER), IMAGE_ICON, width, height, LR_DEFAULTCOLOR));
+    };
+    dialog->smallIcon = icon(GetSystemMetricsForDpi(SM_CXSMICON, dpi), GetSystemMetricsForDpi(SM_CYSMICON, dpi));
+    dialog->largeIcon = icon(GetSystemMetricsForDpi(SM_CXICON, dpi), GetSystemMetricsForDpi(SM_CYICON, dpi));
+    SendMessageW(window, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(dialog->smallIcon));
+    SendMessageW(window, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(dialog->largeIcon));
+
+    Dialog& self = *dialog;
+    SetWindowLongPtrW(window, DWLP_USER, reinterpret_cast<LONG_PTR>(dialog.release()));
+    Layout(self, dpi);
+    self.form->Load(today);
+    CentreOnWorkArea(window);
+    SetFocus(GetDlgItem(window, IDC_Command1));
+}
+
+// A month box's Click: a choice from its list (the list closes on it), or a step by key or wheel with the list
+// closed. Moving through the open list chooses nothing yet.
+void MonthBoxNotified(Dialog& dialog, int id, int code, HWND control) {
+    const bool lunar = id == IDC_Combo2;
+    const bool listOpen = SendMessageW(control, CB_GETDROPPEDSTATE, 0, 0) != 0;
+    if (code == CBN_SELENDOK || (code == CBN_SELCHANGE && !listOpen)) {
+        lunar ? dialog.form->Combo2_Click() : dialog.form->Cbl_Month_Click();
+    }
+}
+
+INT_PTR CALLBACK DialogProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    Dialog* dialog = DialogOf(window);
+    switch (message) {
+        case WM_INITDIALOG:
+            InitDialog(window, *reinterpret_cast<const std::chrono::year_month_day*>(lParam));
+            return FALSE;  // the focus is set
+        case WM_COMMAND: {
+            if (!dialog) return FALSE;
+            const int id = LOWORD(wParam), code = HIWORD(wParam);
+            const auto control = reinterpret_cast<HWND>(lParam);
+            if (code == BN_CLICKED && id == IDC_Command1) dialog->form->Command1_Click();
+            if (code == BN_CLICKED && id == IDC_Command2) dialog->form->Command2_Click();
+            if (id == IDC_Cbl_Month || id == IDC_Combo2) MonthBoxNotified(*dialog, id, code, control);
+            if (code == CBN_EDITCHANGE) {
+                if (Win32FormBox* box = dialog->BoxOf(control)) dialog->form->TextEdited(*box);
+            }
+            return TRUE;  // Enter in a box (IDOK) and Escape (IDCANCEL) close nothing
+        }
+        case WM_NOTIFY: {
+            const auto* header = reinterpret_cast<const NMHDR*>(lParam);
+            if (!dialog || header->code != NM_CUSTOMDRAW) return FALSE;
+            if (header->idFrom != IDC_Command1 && header->idFrom != IDC_Command2) return FALSE;
+            SetWindowLongPtrW(window, DWLP_MSGRESULT,
+                              PaintButton(*dialog, *reinterpret_cast<const NMCUSTOMDRAW*>(lParam)));
+            return TRUE;
+        }
+        case WM_MEASUREITEM: {
+            auto* item = reinterpret_cast<MEASUREITEMSTRUCT*>(lParam);
+            const UINT dpi = GetDpiForWindow(window);
+            item->itemHeight =
+                item->itemID == static_cast<UINT>(-1) ? FieldHeight(dpi) - Scaled(6, dpi) : ListItemHeight(dpi);
+            return TRUE;
+        }
+        case WM_DRAWITEM:
+            if (!dialog) return FALSE;
+            DrawChoiceBoxItem(*dialog, *reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
+            return TRUE;
+        case WM_CTLCOLORDLG:
+            return dialog ? reinterpret_cast<INT_PTR>(dialog->pinkBrush) : FALSE;
+        case WM_CTLCOLORSTATIC:
+            if (!dialog) return FALSE;
+            SetBkMode(reinterpret_cast<HDC>(wParam), TRANSPARENT);
+            SetTextColor(reinterpret_cast<HDC>(wParam), GetSysColor(COLOR_WINDOWTEXT));
+            return reinterpret_cast<INT_PTR>(dialog->pinkBrush);
+        case WM_DPICHANGED: {
+            if (!dialog) return FALSE;
+            Layout(*dialog, HIWORD(wParam));
+            const auto* suggested = reinterpret_cast<const RECT*>(lParam);
+            SetWindowPos(window, nullptr, suggested->left, suggested->top, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+            return TRUE;
+        }
+        case WM_CLOSE:
+            DestroyWindow(window);
+            return TRUE;
+        case WM_NCDESTROY:
+            delete dialog;
+            SetWindowLongPtrW(window, DWLP_USER, 0);
+            return FALSE;
+        default:
+            return FALSE;
+    }
+}
+
+}  // namespace
+
+HWND Create(HINSTANCE instance, std::chrono::year_month_day today) {
+    INITCOMMONCONTROLSEX controls{sizeof(controls), ICC_STANDARD_CLASSES};
+    InitCommonControlsEx(&controls);
+    return CreateDialogParamW(instance, MAKEINTRESOURCEW(IDD_FORM1), nullptr, DialogProc,
+                              reinterpret_cast<LPARAM>(&today));
+}
+
+int RunMessageLoop(HWND window) {
+    MSG message{};
+    while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+        if (IsWindow(window) && IsDialogMessageW(window, &message)) continue;
+        TranslateMessage(&message);
+        DispatchMessageW(&message);
+    }
+    return static_cast<int>(message.wParam);
+}
+
+std::chrono::year_month_day LocalToday() {
+    SYSTEMTIME now{};
+    GetLocalTime(&now);
+    return std::chrono::year{now.wYear} / std::chrono::month{now.wMonth} / std::chrono::day{now.wDay};
+}
+
+FontFaces FoundFontFaces(HWND window) {
+    const Dialog* dialog = DialogOf(window);
+    if (!dialog) return {};
+    return {dialog->songFace, dialog->kaiFace};
+}
+
+}  // namespace converter_dialog

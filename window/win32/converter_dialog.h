@@ -1,0 +1,28 @@
+// The Windows face of the converter window: the dialog of converter_dialog.rc over the toolkit-free form.
+#pragma once
+
+#include <windows.h>
+
+#include <chrono>
+#include <string>
+
+namespace converter_dialog {
+
+// Creates the window on `today`, both groups showing that day, centred on the work area of its monitor and
+// not yet shown. Gives nullptr where Windows cannot make it.
+HWND Create(HINSTANCE instance, std::chrono::year_month_day today);
+
+// Runs the window's messages, the dialog keys (Tab, Enter, Space) included, until the window is closed.
+int RunMessageLoop(HWND window);
+
+// Today in the system's local time.
+std::chrono::year_month_day LocalToday();
+
+// The faces of the window's fonts as Windows found them: the Song face of the controls and the Kai face of the
+// group boxes, after the fallbacks.
+struct FontFaces {
+    std::wstring song, kai;
+};
+FontFaces FoundFontFaces(HWND window);
+
+}  // namespace converter_dialog

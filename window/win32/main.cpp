@@ -1,0 +1,13 @@
+// The Windows program: fills the calendar tables, opens the window and runs until it is closed.
+#include <windows.h>
+
+#include "converter_dialog.h"
+#include "lunar_calendar.h"
+
+int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show) {
+    lunar_calendar::FillCalendarTables();
+    const HWND window = converter_dialog::Create(instance, converter_dialog::LocalToday());
+    if (!window) return 1;
+    ShowWindow(window, show);
+    return converter_dialog::RunMessageLoop(window);
+}
