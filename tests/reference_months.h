@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <optional>
@@ -23,7 +24,8 @@ struct LunarMonth {
 };
 
 inline std::vector<LunarMonth> LoadLunarMonths() {
-    std::ifstream file(LUNAR_REFERENCE_FILE);
+    // The path is UTF-8; given as bytes, Windows would read it in its code page.
+    std::ifstream file(std::filesystem::path(reinterpret_cast<const char8_t*>(LUNAR_REFERENCE_FILE)));
     if (!file) throw std::runtime_error("cannot open " LUNAR_REFERENCE_FILE);
     std::vector<LunarMonth> months;
     std::string line;

@@ -293,6 +293,20 @@ int ListItemHeight(UINT dpi) {
     return Scaled(16, dpi);
 }
 
+// The field of a combo box is its text's height and a border of the system's own width around it: the text's
+// height is set until the field has the height wanted.
+void FitFieldHeight(HWND box, int fieldHeight) {
+    int textHeight = fieldHeight - 6;
+    for (int attempt = 0; attempt < 4; ++attempt) {
+        SendMessageW(box, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), textHeight);
+        RECT field{};
+        GetWindowRect(box, &field);
+        const int excess = (field.bottom - field.top) - fieldHeight;
+        if (excess == 0) return;
+        textHeight -= excess;
+    }
+}
+
 // Fonts, positions and sizes for the monitor's DPI, from the template's 96-dpi pixels.
 void Layout(Dialog& dialog, UINT dpi) {
     dialog.dpi = dpi;
@@ -310,15 +324,14 @@ void Layout(Dialog& dialog, UINT dpi) {
         GetClassNameW(control, className, 16);
         const bool comboBox = lstrcmpiW(className, L"ComboBox") == 0;
         if (comboBox) {
-            // A combo box's height is its field's and its dropped list's together; the field is set apart.
-            const int border = GetSystemMetricsForDpi(SM_CYEDGE, dpi) * 2 + Scaled(2, dpi);
-            SendMessageW(control, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), FieldHeight(dpi) - border);
             SendMessageW(control, CB_SETITEMHEIGHT, 0, ListItemHeight(dpi));
             SendMessageW(control, CB_SETMINVISIBLE, VisibleListItems, 0);
+            // A combo box's height is its field's and its dropped list's together.
             height = FieldHeight(dpi) + VisibleListItems * ListItemHeight(dpi) + Scaled(2, dpi);
         }
         SetWindowPos(control, nullptr, Scaled(place.left, dpi), Scaled(place.top, dpi), Scaled(place.right, dpi),
                      height, SWP_NOZORDER | SWP_NOACTIVATE);
+        if (comboBox) FitFieldHeight(control, FieldHeight(dpi));
     }
     RECT frame{0, 0, Scaled(dialog.layout.client.cx, dpi), Scaled(dialog.layout.client.cy, dpi)};
     const auto style = static_cast<DWORD>(GetWindowLongPtrW(dialog.window, GWL_STYLE));
@@ -406,8 +419,10 @@ void InitDialog(HWND window, const std::chrono::year_month_day& today) {
     dialog->window = window;
     dialog->layout = ReadTemplateLayout(reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(window, GWLP_HINSTANCE)))
                          .value_or(TemplateLayout{});
-    dialog->songFace = FirstFaceFound(SongFaces);
-    dialog->kaiFace = FirstFaceFound(KaiFaces);
+    // Looking fonts up is slow where many are installed (a second under Wine); the answer stays for the process.
+    static const std::wstring songFace = FirstFaceFound(SongFaces), kaiFace = FirstFaceFound(KaiFaces);
+    dialog->songFace = songFace;
+    dialog->kaiFace = kaiFace;
     const auto box = [window](int id, bool editable) {
         return std::make_unique<Win32FormBox>(GetDlgItem(window, id), editable);
     };
@@ -442,13 +457,25 @@ void InitDialog(HWND window, const std::chrono::year_month_day& today) {
 }
 
 // A month box's Click: a choice from its list (the list closes on it), or a step by key or wheel with the list
-// closed. Moving through the open list chooses nothing yet.
-void MonthBoxNotified(Dialog& dialog, int id, int code, HWND control) {
-    const bool lunar = id == IDC_Combo2;
+// closed. Moving through the open list chooses nothing yet. Windows tells of the choice before it writes the
+// item into the box, so the box is made to show it first: the handler reads the box's text.
+void MonthBoxNotified(Dialog& dialog, int code, HWND control) {
     const bool listOpen = SendMessageW(control, CB_GETDROPPEDSTATE, 0, 0) != 0;
-    if (code == CBN_SELENDOK || (code == CBN_SELCHANGE && !listOpen)) {
-        lunar ? dialog.form->Combo2_Click() : dialog.form->Cbl_Month_Click();
-    }
+    if (code != CBN_SELENDOK && (code != CBN_SELCHANGE || listOpen)) return;
+    Win32FormBox* box = dialog.BoxOf(control);
+    const int chosen = box ? box->CurrentIndex() : -1;
+    if (chosen < 0) return;
+    box->SelectItem(chosen);
+    box == dialog.Combo2.get() ? dialog.form->Combo2_Click() : dialog.form->Cbl_Month_Click();
+}
+
+// Enter presses the focused button. The dialog keys send the default button's command, and IDOK where there is
+// none: while a button has the focus it is the default one (BN_SETFOCUS below), and IDOK counts for the focused
+// button too, for the first moments when Windows has not yet told of the focus.
+void EnterPressed(const Dialog& dialog) {
+    const HWND focused = GetFocus();
+    if (focused == GetDlgItem(dialog.window, IDC_Command1)) dialog.form->Command1_Click();
+    if (focused == GetDlgItem(dialog.window, IDC_Command2)) dialog.form->Command2_Click();
 }
 
 INT_PTR CALLBACK DialogProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -463,7 +490,12 @@ INT_PTR CALLBACK DialogProc(HWND window, UINT message, WPARAM wParam, LPARAM lPa
             const auto control = reinterpret_cast<HWND>(lParam);
             if (code == BN_CLICKED && id == IDC_Command1) dialog->form->Command1_Click();
             if (code == BN_CLICKED && id == IDC_Command2) dialog->form->Command2_Click();
-            if (id == IDC_Cbl_Month || id == IDC_Combo2) MonthBoxNotified(*dialog, id, code, control);
+            if (id == IDOK && code == BN_CLICKED) EnterPressed(*dialog);
+            // Only the focused button is the default one, however the focus came to it: Enter in a box presses none.
+            if ((id == IDC_Command1 || id == IDC_Command2) && (code == BN_SETFOCUS || code == BN_KILLFOCUS)) {
+                SendMessageW(window, DM_SETDEFID, code == BN_SETFOCUS ? id : IDOK, 0);
+            }
+            if (id == IDC_Cbl_Month || id == IDC_Combo2) MonthBoxNotified(*dialog, code, control);
             if (code == CBN_EDITCHANGE) {
                 if (Win32FormBox* box = dialog->BoxOf(control)) dialog->form->TextEdited(*box);
             }
@@ -543,6 +575,12 @@ FontFaces FoundFontFaces(HWND window) {
     const Dialog* dialog = DialogOf(window);
     if (!dialog) return {};
     return {dialog->songFace, dialog->kaiFace};
+}
+
+std::u16string ShownText(HWND window, int boxId) {
+    const Dialog* dialog = DialogOf(window);
+    const Win32FormBox* box = dialog ? dialog->BoxOf(GetDlgItem(window, boxId)) : nullptr;
+    return box ? box->ShownText() : std::u16string();
 }
 
 }  // namespace converter_dialog

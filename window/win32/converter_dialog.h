@@ -25,4 +25,8 @@ struct FontFaces {
 };
 FontFaces FoundFontFaces(HWND window);
 
+// What the box with this identifier shows, as the user sees it: a choice-only box may show a text that is none of
+// its items (the lunar year 1899), which Windows itself does not know of.
+std::u16string ShownText(HWND window, int boxId);
+
 }  // namespace converter_dialog

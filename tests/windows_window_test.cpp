@@ -1,0 +1,425 @@
+// The Windows window itself, opened for real and driven through the messages a user's actions produce: a choice
+// in a list, typed characters, a button pressed with the mouse, Space, Enter and Tab through the dialog keys.
+// Checks what the controls show, the layout in pixels at 96 dpi, the fonts found, the colours and the Tab order.
+// windows.h first: the other Windows headers build on it.
+#include <windows.h>
+// clang-format off
+#include <commctrl.h>
+// clang-format on
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <string>
+#include <vector>
+
+#include "converter_dialog.h"
+#include "lunar_calendar.h"
+#include "resource.h"
+#include "window_cases.h"
+
+namespace {
+
+using window_cases::Group;
+
+std::wstring Wide(std::u16string_view text) {
+    return {text.begin(), text.end()};
+}
+std::u16string Utf16(std::wstring_view text) {
+    return {text.begin(), text.end()};
+}
+
+std::wstring TextOf(HWND window) {
+    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
+    text.resize(static_cast<std::size_t>(GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
+    return text;
+}
+
+std::wstring ClassOf(HWND window) {
+    wchar_t name[64] = {};
+    GetClassNameW(window, name, 64);
+    return name;
+}
+
+// Hands every waiting message to the window as the program's loop does, the dialog keys first.
+void Pump(HWND dialog) {
+    MSG message{};
+    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+        if (IsWindow(dialog) && IsDialogMessageW(dialog, &message)) continue;
+        TranslateMessage(&message);
+        DispatchMessageW(&message);
+    }
+}
+
+// Closes every message box the window opens while it lives, and remembers what each showed.
+struct MessageBoxes {
+    struct Seen {
+        std::wstring title{}, text{};
+        std::vector<std::wstring> buttons{};
+        bool icon = false;
+    };
+    static inline HWND owner = nullptr;
+    static inline std::vector<Seen> seen;
+
+    static void CALLBACK Close(HWND, UINT, UINT_PTR, DWORD) {
+        EnumThreadWindows(
+            GetCurrentThreadId(),
+            [](HWND box, LPARAM) -> BOOL {
+                if (ClassOf(box) != L"#32770" || GetWindow(box, GW_OWNER) != owner || !IsWindowVisible(box))
+                    return TRUE;
+                Seen shown{TextOf(box)};
+                for (HWND child = GetWindow(box, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+                    if (ClassOf(child) == L"Button") shown.buttons.push_back(TextOf(child));
+                    if (ClassOf(child) == L"Static" && (GetWindowLongW(child, GWL_STYLE) & SS_TYPEMASK) == SS_ICON) {
+                        shown.icon = shown.icon || (IsWindowVisible(child) && SendMessageW(child, STM_GETICON, 0, 0));
+                    } else if (ClassOf(child) == L"Static" && !TextOf(child).empty()) {
+                        shown.text = TextOf(child);
+                    }
+                }
+                seen.push_back(shown);
+                PostMessageW(box, WM_COMMAND, IDOK, 0);
+                PostMessageW(box, WM_COMMAND, IDCANCEL, 0);
+                return FALSE;
+            },
+            0);
+    }
+};
+
+// The window on one day, and what a user does in it.
+class Window {
+public:
+    HWND dialog = nullptr;
+    UINT_PTR closer = 0;
+
+    ~Window() { Close(); }
+
+    void Open(std::chrono::year_month_day today) {
+        Close();
+        lunar_calendar::FillCalendarTables();
+        dialog = converter_dialog::Create(GetModuleHandleW(nullptr), today);
+        ASSERT_TRUE(dialog);
+        ShowWindow(dialog, SW_SHOW);
+        SetForegroundWindow(dialog);
+        UpdateWindow(dialog);
+        Pump(dialog);
+        MessageBoxes::owner = dialog;
+        MessageBoxes::seen.clear();
+        closer = SetTimer(nullptr, 0, 20, MessageBoxes::Close);
+    }
+    void Close() {
+        if (closer) KillTimer(nullptr, closer);
+        closer = 0;
+        if (dialog && IsWindow(dialog)) DestroyWindow(dialog);
+        dialog = nullptr;
+    }
+
+    HWND Control(int id) const { return GetDlgItem(dialog, id); }
+    static HWND EditOf(HWND box) {
+        COMBOBOXINFO info{};
+        info.cbSize = sizeof(info);
+        GetComboBoxInfo(box, &info);
+        return info.hwndItem;
+    }
+
+    // Typing replaces what the box showed, one character at a time, as the keyboard delivers them.
+    void Type(int id, std::u16string_view text) {
+        const HWND edit = EditOf(Control(id));
+        ASSERT_TRUE(edit);
+        SetFocus(edit);
+        SendMessageW(edit, EM_SETSEL, 0, -1);
+        SendMessageW(edit, WM_CHAR, VK_BACK, 0);
+        for (const char16_t c : text) SendMessageW(edit, WM_CHAR, c, 0);
+        Pump(dialog);
+        ASSERT_EQ(TextOf(Control(id)), Wide(text));
+    }
+
+    // A choice with the mouse: the list opens, the item is clicked, the list closes on it.
+    void Choose(int id, std::u16string_view item) {
+        const HWND box = Control(id);
+        const auto index = SendMessageW(box, CB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
+                                        reinterpret_cast<LPARAM>(Wide(item).c_str()));
+        ASSERT_GE(index, 0);
+        COMBOBOXINFO info{};
+        info.cbSize = sizeof(info);
+        GetComboBoxInfo(box, &info);
+        SendMessageW(box, CB_SHOWDROPDOWN, TRUE, 0);
+        Pump(dialog);
+        SendMessageW(info.hwndList, LB_SETTOPINDEX, static_cast<WPARAM>(index), 0);
+        RECT place{};
+        SendMessageW(info.hwndList, LB_GETITEMRECT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&place));
+        const LPARAM point = MAKELPARAM((place.left + place.right) / 2, (place.top + place.bottom) / 2);
+        SendMessageW(info.hwndList, WM_MOUSEMOVE, 0, point);
+        SendMessageW(info.hwndList, WM_LBUTTONDOWN, MK_LBUTTON, point);
+        SendMessageW(info.hwndList, WM_LBUTTONUP, 0, point);
+        Pump(dialog);
+        ASSERT_EQ(SendMessageW(box, CB_GETCURSEL, 0, 0), index);
+    }
+    void ChooseOrType(int id, std::u16string_view text) {
+        const auto index = SendMessageW(Control(id), CB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
+                                        reinterpret_cast<LPARAM>(Wide(text).c_str()));
+        index >= 0 && !text.empty() ? Choose(id, text) : Type(id, text);
+    }
+
+    // A press with the mouse on the button's middle.
+    void Click(int id) {
+        const HWND button = Control(id);
+        RECT place{};
+        GetClientRect(button, &place);
+        const LPARAM point = MAKELPARAM(place.right / 2, place.bottom / 2);
+        SendMessageW(button, WM_LBUTTONDOWN, MK_LBUTTON, point);
+        SendMessageW(button, WM_LBUTTONUP, 0, point);
+        Pump(dialog);
+    }
+
+    // A key as the keyboard delivers it to the focused control, through the program's loop.
+    void Key(UINT key) {
+        const HWND focused = GetFocus();
+        PostMessageW(focused, WM_KEYDOWN, key, 1);
+        PostMessageW(focused, WM_KEYUP, key, 0xC0000001);
+        Pump(dialog);
+    }
+
+    std::u16string Shown(int id) const { return converter_dialog::ShownText(dialog, id); }
+    int Current(int id) const { return static_cast<int>(SendMessageW(Control(id), CB_GETCURSEL, 0, 0)); }
+
+    // What the shared cases ask of a window.
+    void FillSolar(const Group& g) {
+        Type(IDC_Cbl_Year, g.year);
+        ChooseOrType(IDC_Cbl_Month, g.month);
+        Type(IDC_Cbl_day, g.day);
+    }
+    void FillLunar(const Group& g) {
+        Choose(IDC_Combo1, g.year);
+        ChooseOrType(IDC_Combo2, g.month);
+        Choose(IDC_Combo3, g.day);
+    }
+    void ChooseSolarMonth(const std::u16string& month) { Choose(IDC_Cbl_Month, month); }
+    void PressSolarToLunar() { Click(IDC_Command2); }
+    void PressLunarToSolar() { Click(IDC_Command1); }
+    Group Solar() const { return {Shown(IDC_Cbl_Year), Shown(IDC_Cbl_Month), Shown(IDC_Cbl_day)}; }
+    Group Lunar() const { return {Shown(IDC_Combo1), Shown(IDC_Combo2), Shown(IDC_Combo3)}; }
+    std::vector<std::u16string> SolarDayItems() const {
+        std::vector<std::u16string> items;
+        const HWND box = Control(IDC_Cbl_day);
+        const auto count = SendMessageW(box, CB_GETCOUNT, 0, 0);
+        for (LRESULT i = 0; i < count; ++i) {
+            std::wstring text(static_cast<std::size_t>(SendMessageW(box, CB_GETLBTEXTLEN, i, 0)) + 1, L'\0');
+            text.resize(
+                static_cast<std::size_t>(SendMessageW(box, CB_GETLBTEXT, i, reinterpret_cast<LPARAM>(text.data()))));
+            items.push_back(Utf16(text));
+        }
+        return items;
+    }
+    std::vector<std::u16string> Messages() const {
+        std::vector<std::u16string> texts;
+        for (const auto& seen : MessageBoxes::seen) texts.push_back(Utf16(seen.text));
+        return texts;
+    }
+};
+
+class SharedWindowCase : public testing::TestWithParam<window_cases::WindowCase> {};
+
+TEST_P(SharedWindowCase, BehavesAsTheCaseSays) {
+    Window window;
+    EXPECT_EQ(window_cases::Check(window, GetParam()), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(WindowsWindow, SharedWindowCase, testing::ValuesIn(window_cases::Cases()),
+                         [](const testing::TestParamInfo<window_cases::WindowCase>& info) {
+                             std::string name;
+                             for (const char c : info.param.name) {
+                                 name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+                             }
+                             return name;
+                         });
+
+RECT PlaceInClient(HWND dialog, HWND control) {
+    RECT place{};
+    GetWindowRect(control, &place);
+    MapWindowPoints(nullptr, dialog, reinterpret_cast<POINT*>(&place), 2);
+    return place;
+}
+
+TEST(WindowsWindow, LayoutIsTheDesignsInPixelsAt96Dpi) {
+    Window window;
+    window.Open(std::chrono::year{2014} / 10 / 24);
+    ASSERT_EQ(GetDpiForWindow(window.dialog), 96U);
+    RECT client{};
+    GetClientRect(window.dialog, &client);
+    EXPECT_EQ(client.right, 238);
+    EXPECT_EQ(client.bottom, 191);
+    EXPECT_EQ(TextOf(window.dialog), L"岚舟阴阳历转换 1.0 ");
+    const auto style = GetWindowLongW(window.dialog, GWL_STYLE);
+    EXPECT_FALSE(style & WS_MAXIMIZEBOX);
+    EXPECT_FALSE(style & WS_THICKFRAME);
+    EXPECT_TRUE(style & WS_MINIMIZEBOX);
+
+    struct Place {
+        int id;
+        RECT rect;  // left, top, right, bottom in client pixels
+        const wchar_t* text;
+    };
+    const Place places[] = {
+        {IDC_Frame1, {2, 5, 226, 64}, L"请选择阳历日期"},
+        {IDC_Cbl_Year, {14, 27, 64, 47}, nullptr},
+        {IDC_Label3, {67, 32, 88, 51}, L"年"},
+        {IDC_Cbl_Month, {85, 27, 128, 47}, nullptr},
+        {IDC_Label4, {128, 32, 143, 56}, L"月"},
+        {IDC_Cbl_day, {142, 27, 191, 47}, nullptr},
+        {IDC_Label7, {194, 32, 206, 44}, L"日"},
+        {IDC_Command2, {116, 68, 207, 94}, L"阳历转阴历"},
+        {IDC_Frame2, {5, 99, 229, 158}, L"请选择阴历日期"},
+        {IDC_Combo1, {13, 121, 63, 141}, nullptr},
+        {IDC_Label2_0, {66, 125, 78, 137}, L"年"},
+        {IDC_Combo2, {80, 121, 126, 141}, nullptr},
+        {IDC_Label2_1, {127, 125, 142, 149}, L"月"},
+        {IDC_Combo3, {141, 122, 196, 142}, nullptr},
+        {IDC_Command1, {116, 163, 207, 189}, L"阴历转阳历"},
+    };
+    for (const Place& place : places) {
+        SCOPED_TRACE(place.id);
+        const RECT shown = PlaceInClient(window.dialog, window.Control(place.id));
+        EXPECT_EQ(shown.left, place.rect.left);
+        EXPECT_EQ(shown.top, place.rect.top);
+        EXPECT_EQ(shown.right, place.rect.right);
+        EXPECT_EQ(shown.bottom, place.rect.bottom);
+        if (place.text) {
+            EXPECT_EQ(TextOf(window.Control(place.id)), place.text);
+        }
+    }
+}
+
+TEST(WindowsWindow, FontsAreTheSongAndKaiFacesOrTheirFallbacks) {
+    Window window;
+    window.Open(std::chrono::year{2014} / 10 / 24);
+    const auto faces = converter_dialog::FoundFontFaces(window.dialog);
+    const std::vector<std::wstring> song = {L"宋体",
+                                            L"SimSun",
+                                            L"NSimSun",
+                                            L"Microsoft YaHei UI",
+                                            L"AR PL UMing CN",
+                                            L"Noto Serif CJK SC",
+                                            L"Noto Sans CJK SC",
+                                            L"WenQuanYi Zen Hei"};
+    const std::vector<std::wstring> kai = {L"楷体_GB2312",
+                                           L"KaiTi",
+                                           L"楷体",
+                                           L"Microsoft YaHei UI",
+                                           L"AR PL UKai CN",
+                                           L"Noto Serif CJK SC",
+                                           L"Noto Sans CJK SC",
+                                           L"WenQuanYi Zen Hei"};
+    EXPECT_NE(std::find(song.begin(), song.end(), faces.song), song.end());
+    EXPECT_NE(std::find(kai.begin(), kai.end(), faces.kai), kai.end());
+
+    const auto fontOf = [&](int id) {
+        LOGFONTW font{};
+        GetObjectW(reinterpret_cast<HFONT>(SendMessageW(window.Control(id), WM_GETFONT, 0, 0)), sizeof(font), &font);
+        return font;
+    };
+    const LOGFONTW box = fontOf(IDC_Cbl_Year), frame = fontOf(IDC_Frame2), button = fontOf(IDC_Command1);
+    EXPECT_EQ(std::wstring(box.lfFaceName), faces.song);
+    EXPECT_EQ(box.lfHeight, -12);  // 9 points at 96 dpi
+    EXPECT_EQ(box.lfCharSet, GB2312_CHARSET);
+    EXPECT_EQ(box.lfWeight, FW_NORMAL);
+    EXPECT_EQ(std::wstring(frame.lfFaceName), faces.kai);
+    EXPECT_EQ(frame.lfHeight, -14);  // 10.5 points
+    EXPECT_EQ(frame.lfWeight, FW_BOLD);
+    EXPECT_EQ(std::wstring(button.lfFaceName), faces.song);
+}
+
+COLORREF PixelAt(HWND window, int x, int y) {
+    const HDC dc = GetDC(window);
+    const COLORREF colour = GetPixel(dc, x, y);
+    ReleaseDC(window, dc);
+    return colour;
+}
+
+TEST(WindowsWindow, WindowGroupsLabelsAndButtonsArePink) {
+    Window window;
+    window.Open(std::chrono::year{2014} / 10 / 24);
+    RedrawWindow(window.dialog, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+    Pump(window.dialog);
+    constexpr COLORREF Pink = RGB(255, 192, 192);
+    EXPECT_EQ(PixelAt(window.dialog, 1, 1), Pink);      // the window
+    EXPECT_EQ(PixelAt(window.dialog, 20, 55), Pink);    // inside the solar group
+    EXPECT_EQ(PixelAt(window.dialog, 230, 185), Pink);  // beside the last button
+    for (const int id : {IDC_Command1, IDC_Command2}) {
+        EXPECT_EQ(PixelAt(window.Control(id), 10, 5), Pink) << id;  // inside the border, above the caption
+    }
+    EXPECT_EQ(PixelAt(window.Control(IDC_Label7), 0, 11), Pink);  // the label is transparent
+}
+
+TEST(WindowsWindow, FocusStartsOnLunarToSolarAndTabFollowsTheDesign) {
+    Window window;
+    window.Open(std::chrono::year{2014} / 10 / 24);
+    EXPECT_EQ(GetFocus(), window.Control(IDC_Command1));
+    const int order[] = {IDC_Command2, IDC_Cbl_day, IDC_Cbl_Month, IDC_Cbl_Year,
+                         IDC_Combo3,   IDC_Combo2,  IDC_Combo1,    IDC_Command1};
+    for (const int id : order) {
+        window.Key(VK_TAB);
+        const HWND focused = GetFocus();
+        // An editable box passes its focus to its text field.
+        EXPECT_TRUE(focused == window.Control(id) || GetParent(focused) == window.Control(id)) << id;
+    }
+}
+
+TEST(WindowsWindow, EnterAndSpacePressTheFocusedButton) {
+    for (const UINT key : {VK_RETURN, VK_SPACE}) {
+        SCOPED_TRACE(key);
+        Window window;
+        window.Open(std::chrono::year{2020} / 5 / 5);
+        window.FillSolar({u"2014", u"10", u"24"});
+        SetFocus(window.Control(IDC_Command2));
+        window.Key(key);
+        EXPECT_EQ(window.Lunar(), (Group{u"2014", u"闰九", u"初一"}));
+        window.FillLunar({u"2025", u"闰六", u"初一"});
+        SetFocus(window.Control(IDC_Command1));
+        window.Key(key);
+        EXPECT_EQ(window.Solar(), (Group{u"2025", u"7", u"25"}));
+    }
+}
+
+TEST(WindowsWindow, MessageBoxHasTheCaptionOneChineseButtonAndNoIcon) {
+    Window window;
+    window.Open(std::chrono::year{2020} / 5 / 5);
+    window.FillLunar({u"2014", u"正", u"三十"});
+    window.Click(IDC_Command1);
+    ASSERT_EQ(MessageBoxes::seen.size(), 1U);
+    const auto& seen = MessageBoxes::seen.front();
+    EXPECT_EQ(seen.text, L"输入的农历日期不正确");
+    EXPECT_EQ(seen.title, L"岚舟阴阳历转换 1.0 ");
+    EXPECT_EQ(seen.buttons, std::vector<std::wstring>{L"确定"});
+    EXPECT_FALSE(seen.icon);
+}
+
+// The arrow keys step from the item the box shows, however the text got there; a month step is a choice.
+TEST(WindowsWindow, ArrowKeysStepFromTheShownItem) {
+    Window window;
+    window.Open(std::chrono::year{2026} / 12 / 22);
+    SetFocus(Window::EditOf(window.Control(IDC_Cbl_Year)));
+    window.Key(VK_DOWN);
+    EXPECT_EQ(window.Shown(IDC_Cbl_Year), u"2027");
+    window.Type(IDC_Cbl_day, u"05");
+    EXPECT_EQ(window.Current(IDC_Cbl_day), 4);
+    window.Key(VK_DOWN);
+    EXPECT_EQ(window.Shown(IDC_Cbl_day), u"6");
+    window.Type(IDC_Combo2, u"闰九");
+    EXPECT_EQ(window.Current(IDC_Combo2), 8);
+    window.Key(VK_UP);
+    EXPECT_EQ(window.Shown(IDC_Combo2), u"八");
+
+    window.Type(IDC_Cbl_Month, u"1");
+    window.Key(VK_DOWN);  // to February: the day list follows at once
+    EXPECT_EQ(window.Shown(IDC_Cbl_Month), u"2");
+    EXPECT_EQ(window.SolarDayItems().size(), 28U);
+}
+
+TEST(WindowsWindow, IconIsTheProgramsOwn) {
+    Window window;
+    window.Open(std::chrono::year{2014} / 10 / 24);
+    EXPECT_TRUE(SendMessageW(window.dialog, WM_GETICON, ICON_SMALL, 0));
+    EXPECT_TRUE(SendMessageW(window.dialog, WM_GETICON, ICON_BIG, 0));
+}
+
+}  // namespace
