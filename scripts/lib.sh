@@ -8,6 +8,9 @@ run_packages=(cmake g++ make qt6-base-dev libqt6svg6 fonts-arphic-uming fonts-ar
 # And the tests, benchmarks and fuzzers on top.
 test_packages=("${run_packages[@]}" libgtest-dev libbenchmark-dev libicu-dev clang libclang-rt-14-dev libx11-dev xvfb xauth xdotool
     fonts-noto-cjk fonts-wqy-zenhei)
+# The Windows program, cross-built, and its tests under Wine.
+windows_packages=(cmake make g++-mingw-w64-x86-64-posix)
+windows_test_packages=("${windows_packages[@]}" googletest wine wine64 xvfb xauth)
 
 install_packages() {
     local missing=()
@@ -29,6 +32,14 @@ install_packages() {
     echo "Installing ${missing[*]}"
     "${sudo[@]}" apt-get update -qq
     DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+# configure_windows BUILD_DIR [cmake options...]: the cross-build with Debian's mingw-w64.
+configure_windows() {
+    local build_dir="$1"
+    shift
+    cmake -S "$root_dir" -B "$build_dir" -DCMAKE_TOOLCHAIN_FILE="$root_dir/cmake/mingw-w64-x86_64.cmake" \
+        -DCMAKE_BUILD_TYPE=Release "$@"
 }
 
 # configure BUILD_DIR [cmake options...]

@@ -281,8 +281,14 @@ TEST(WindowsWindow, LayoutIsTheDesignsInPixelsAt96Dpi) {
         const RECT shown = PlaceInClient(window.dialog, window.Control(place.id));
         EXPECT_EQ(shown.left, place.rect.left);
         EXPECT_EQ(shown.top, place.rect.top);
-        EXPECT_EQ(shown.right, place.rect.right);
         EXPECT_EQ(shown.bottom, place.rect.bottom);
+        if (ClassOf(window.Control(place.id)) == L"ComboBox") {
+            // A box may grow by a pixel or two where the face in use needs them for its widest text.
+            EXPECT_GE(shown.right, place.rect.right);
+            EXPECT_LE(shown.right, place.rect.right + 2);
+        } else {
+            EXPECT_EQ(shown.right, place.rect.right);
+        }
         if (place.text) {
             EXPECT_EQ(TextOf(window.Control(place.id)), place.text);
         }

@@ -2,6 +2,7 @@
 
 #include <commctrl.h>
 
+#include <algorithm>
 #include <array>
 #include <map>
 #include <memory>
@@ -235,16 +236,59 @@ private:
     std::u16string outsideTheList_;
 };
 
-// The message box speaks the window's language whatever the system's: its one button reads 确定.
+// The message box speaks the window's language and face whatever the system's: its one button reads 确定, and
+// its text and button are in the window's Song face (the system's message face may have no Chinese at all).
 HHOOK messageBoxHook = nullptr;
+HFONT messageBoxFont = nullptr;
 
-LRESULT CALLBACK RenameMessageBoxButton(int code, WPARAM wParam, LPARAM lParam) {
+// The box was laid out for the system's face: in the Song face its text may need more room, which the box gets.
+void FitMessageBoxToText(HWND box) {
+    HWND text = nullptr, button = nullptr;
+    for (HWND child = GetWindow(box, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+        wchar_t className[16] = {};
+        GetClassNameW(child, className, 16);
+        const bool shown = GetWindowLongW(child, GWL_STYLE) & WS_VISIBLE;
+        if (lstrcmpiW(className, L"Button") == 0 && shown) button = child;
+        if (lstrcmpiW(className, L"Static") == 0 && GetWindowTextLengthW(child) > 0) text = child;
+    }
+    if (!text || !button) return;
+    const std::wstring message = WindowText(text);
+    RECT needed{};
+    const HDC dc = GetDC(text);
+    const HGDIOBJ old = SelectObject(dc, messageBoxFont);
+    DrawTextW(dc, message.c_str(), static_cast<int>(message.size()), &needed, DT_CALCRECT | DT_SINGLELINE);
+    SelectObject(dc, old);
+    ReleaseDC(text, dc);
+    RECT place{};
+    GetWindowRect(text, &place);
+    MapWindowPoints(nullptr, box, reinterpret_cast<POINT*>(&place), 2);
+    const int lacking = (needed.right - needed.left) - (place.right - place.left);
+    if (lacking <= 0) return;
+    SetWindowPos(text, nullptr, 0, 0, place.right - place.left + lacking, place.bottom - place.top,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    RECT frame{}, client{}, buttonPlace{};
+    GetWindowRect(box, &frame);
+    GetClientRect(box, &client);
+    SetWindowPos(box, nullptr, frame.left - lacking / 2, frame.top, frame.right - frame.left + lacking,
+                 frame.bottom - frame.top, SWP_NOZORDER | SWP_NOACTIVATE);
+    GetWindowRect(button, &buttonPlace);
+    MapWindowPoints(nullptr, box, reinterpret_cast<POINT*>(&buttonPlace), 2);
+    const int clientWidth = client.right + lacking;
+    SetWindowPos(button, nullptr, (clientWidth - (buttonPlace.right - buttonPlace.left)) / 2, buttonPlace.top, 0, 0,
+                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+LRESULT CALLBACK DressMessageBox(int code, WPARAM wParam, LPARAM lParam) {
     if (code == HCBT_ACTIVATE) {
         const auto box = reinterpret_cast<HWND>(wParam);
         const std::wstring button = Wide(converter_form::MessageBoxButton);
         for (const int id : {IDOK, IDCANCEL}) {
             if (GetDlgItem(box, id)) SetDlgItemTextW(box, id, button.c_str());
         }
+        for (HWND child = GetWindow(box, GW_CHILD); child && messageBoxFont; child = GetWindow(child, GW_HWNDNEXT)) {
+            SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(messageBoxFont), TRUE);
+        }
+        if (messageBoxFont) FitMessageBoxToText(box);
         UnhookWindowsHookEx(messageBoxHook);
         messageBoxHook = nullptr;
         return 0;
@@ -307,6 +351,39 @@ void FitFieldHeight(HWND box, int fieldHeight) {
     }
 }
 
+// The boxes by their names in the window design.
+constexpr std::pair<int, std::u16string_view> BoxNames[] = {{IDC_Cbl_Year, u"Cbl_Year"}, {IDC_Cbl_Month, u"Cbl_Month"},
+                                                            {IDC_Cbl_day, u"Cbl_day"},   {IDC_Combo1, u"Combo1"},
+                                                            {IDC_Combo2, u"Combo2"},     {IDC_Combo3, u"Combo3"}};
+
+// A box of the design is sized for Windows' Song face; where the face in use needs more for the box's widest text,
+// the box grows by the pixels it lacks, to the right, and keeps its place. Gives those pixels.
+int LackingWidth(HWND box, std::u16string_view widestText, HFONT font) {
+    COMBOBOXINFO info{};
+    info.cbSize = sizeof(info);
+    if (!GetComboBoxInfo(box, &info)) return 0;
+    const HDC dc = GetDC(box);
+    const HGDIOBJ old = SelectObject(dc, font);
+    SIZE text{};
+    const std::wstring wide = Wide(widestText);
+    GetTextExtentPoint32W(dc, wide.c_str(), static_cast<int>(wide.size()), &text);
+    SelectObject(dc, old);
+    ReleaseDC(box, dc);
+    // The text field of an editable box gets all of its width: the design's boxes are narrow.
+    if (info.hwndItem) SendMessageW(info.hwndItem, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, 0);
+    return std::max(0, static_cast<int>(text.cx) - static_cast<int>(info.rcItem.right - info.rcItem.left));
+}
+
+std::u16string_view WidestTextOf(int id) {
+    for (const auto& [boxId, name] : BoxNames) {
+        if (boxId != id) continue;
+        for (const auto& widest : converter_form::WidestTexts) {
+            if (widest.box == name) return widest.text;
+        }
+    }
+    return {};
+}
+
 // Fonts, positions and sizes for the monitor's DPI, from the template's 96-dpi pixels.
 void Layout(Dialog& dialog, UINT dpi) {
     dialog.dpi = dpi;
@@ -331,7 +408,13 @@ void Layout(Dialog& dialog, UINT dpi) {
         }
         SetWindowPos(control, nullptr, Scaled(place.left, dpi), Scaled(place.top, dpi), Scaled(place.right, dpi),
                      height, SWP_NOZORDER | SWP_NOACTIVATE);
-        if (comboBox) FitFieldHeight(control, FieldHeight(dpi));
+        if (comboBox) {
+            if (const int lacking = LackingWidth(control, WidestTextOf(id), dialog.songFont); lacking > 0) {
+                SetWindowPos(control, nullptr, 0, 0, Scaled(place.right, dpi) + lacking, height,
+                             SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+            }
+            FitFieldHeight(control, FieldHeight(dpi));
+        }
     }
     RECT frame{0, 0, Scaled(dialog.layout.client.cx, dpi), Scaled(dialog.layout.client.cy, dpi)};
     const auto style = static_cast<DWORD>(GetWindowLongPtrW(dialog.window, GWL_STYLE));
@@ -353,8 +436,9 @@ void CentreOnWorkArea(HWND window) {
                  work.top + (work.bottom - work.top - height) / 2, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-void ShowWrongDateMessage(HWND window, std::u16string_view message) {
-    messageBoxHook = SetWindowsHookExW(WH_CBT, RenameMessageBoxButton, nullptr, GetCurrentThreadId());
+void ShowWrongDateMessage(HWND window, HFONT font, std::u16string_view message) {
+    messageBoxFont = font;
+    messageBoxHook = SetWindowsHookExW(WH_CBT, DressMessageBox, nullptr, GetCurrentThreadId());
     MessageBoxW(window, Wide(message).c_str(), WindowText(window).c_str(), MB_OK);
     if (messageBoxHook) UnhookWindowsHookEx(messageBoxHook);
     messageBoxHook = nullptr;
@@ -435,7 +519,7 @@ void InitDialog(HWND window, const std::chrono::year_month_day& today) {
     dialog->form = std::make_unique<converter_form::ConverterForm>(
         converter_form::FormBoxes{*dialog->Cbl_Year, *dialog->Cbl_Month, *dialog->Cbl_day, *dialog->Combo1,
                                   *dialog->Combo2, *dialog->Combo3},
-        [window](std::u16string_view message) { ShowWrongDateMessage(window, message); });
+        [window](std::u16string_view message) { ShowWrongDateMessage(window, DialogOf(window)->songFont, message); });
 
     const auto instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(window, GWLP_HINSTANCE));
     const UINT dpi = GetDpiForWindow(window);
