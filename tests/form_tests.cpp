@@ -110,13 +110,7 @@ TEST_P(SharedWindowCase, BehavesAsTheCaseSays) {
     EXPECT_EQ(window_cases::Check(window, GetParam()), "");
 }
 
-INSTANTIATE_TEST_SUITE_P(Form, SharedWindowCase, testing::ValuesIn(window_cases::Cases()),
-                         [](const testing::TestParamInfo<window_cases::WindowCase>& info) {
-                             std::string name;
-                             for (const char c : info.param.name)
-                                 name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Form, SharedWindowCase, testing::ValuesIn(window_cases::Cases()), window_cases::TestName());
 
 // The list goes on from the item a text stands for, whoever wrote the text; a text that is no item leaves it.
 TEST(ConverterForm, KeepsTheCurrentItemWithTheShownText) {

@@ -156,6 +156,19 @@ inline const std::vector<WindowCase>& Cases() {
     return cases;
 }
 
+// A case's name as a test name: letters and digits, the rest as "_".
+struct TestName {
+    template <typename ParamInfo>
+    std::string operator()(const ParamInfo& info) const {
+        std::string name;
+        for (const char c : info.param.name) {
+            const bool letterOrDigit = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+            name += letterOrDigit ? c : '_';
+        }
+        return name;
+    }
+};
+
 // The check every face runs: opens the window, fills it in, takes the step and compares. Gives what differs,
 // or nothing where the face behaves as the case says.
 template <typename Window>

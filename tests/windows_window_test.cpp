@@ -17,23 +17,15 @@
 #include "lunar_calendar.h"
 #include "resource.h"
 #include "window_cases.h"
+#include "windows_text.h"
 
 namespace {
 
 using window_cases::Group;
 
-std::wstring Wide(std::u16string_view text) {
-    return {text.begin(), text.end()};
-}
-std::u16string Utf16(std::wstring_view text) {
-    return {text.begin(), text.end()};
-}
-
-std::wstring TextOf(HWND window) {
-    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
-    text.resize(static_cast<std::size_t>(GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
-    return text;
-}
+using windows_text::Utf16;
+using windows_text::Wide;
+constexpr auto TextOf = windows_text::WindowText;
 
 std::wstring ClassOf(HWND window) {
     wchar_t name[64] = {};
@@ -225,13 +217,7 @@ TEST_P(SharedWindowCase, BehavesAsTheCaseSays) {
 }
 
 INSTANTIATE_TEST_SUITE_P(WindowsWindow, SharedWindowCase, testing::ValuesIn(window_cases::Cases()),
-                         [](const testing::TestParamInfo<window_cases::WindowCase>& info) {
-                             std::string name;
-                             for (const char c : info.param.name) {
-                                 name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-                             }
-                             return name;
-                         });
+                         window_cases::TestName());
 
 RECT PlaceInClient(HWND dialog, HWND control) {
     RECT place{};
@@ -299,24 +285,13 @@ TEST(WindowsWindow, FontsAreTheSongAndKaiFacesOrTheirFallbacks) {
     Window window;
     window.Open(std::chrono::year{2014} / 10 / 24);
     const auto faces = converter_dialog::FoundFontFaces(window.dialog);
-    const std::vector<std::wstring> song = {L"宋体",
-                                            L"SimSun",
-                                            L"NSimSun",
-                                            L"Microsoft YaHei UI",
-                                            L"AR PL UMing CN",
-                                            L"Noto Serif CJK SC",
-                                            L"Noto Sans CJK SC",
-                                            L"WenQuanYi Zen Hei"};
-    const std::vector<std::wstring> kai = {L"楷体_GB2312",
-                                           L"KaiTi",
-                                           L"楷体",
-                                           L"Microsoft YaHei UI",
-                                           L"AR PL UKai CN",
-                                           L"Noto Serif CJK SC",
-                                           L"Noto Sans CJK SC",
-                                           L"WenQuanYi Zen Hei"};
-    EXPECT_NE(std::find(song.begin(), song.end(), faces.song), song.end());
-    EXPECT_NE(std::find(kai.begin(), kai.end(), faces.kai), kai.end());
+    // One of the faces asked for, the first this system has: Wine's prefix has Linux's Chinese faces.
+    const auto found = [](const auto& faces, const std::wstring& face) {
+        return std::find_if(std::begin(faces), std::end(faces), [&](const wchar_t* f) { return face == f; }) !=
+               std::end(faces);
+    };
+    EXPECT_TRUE(found(converter_dialog::SongFaces, faces.song)) << faces.song.size();
+    EXPECT_TRUE(found(converter_dialog::KaiFaces, faces.kai)) << faces.kai.size();
 
     const auto fontOf = [&](int id) {
         LOGFONTW font{};

@@ -7,11 +7,13 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "converter_form.h"
 #include "lunar_calendar.h"
 #include "resource.h"
+#include "windows_text.h"
 
 namespace converter_dialog {
 
@@ -28,19 +30,9 @@ constexpr COLORREF FocusedButtonBorder = RGB(110, 60, 60);
 constexpr int DesignDpi = 96;
 constexpr int VisibleListItems = 12;
 
-// On Windows wchar_t is a UTF-16 unit, as char16_t is.
-std::wstring Wide(std::u16string_view text) {
-    return {text.begin(), text.end()};
-}
-std::u16string Utf16(std::wstring_view text) {
-    return {text.begin(), text.end()};
-}
-
-std::wstring WindowText(HWND window) {
-    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
-    text.resize(static_cast<std::size_t>(GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
-    return text;
-}
+using windows_text::Utf16;
+using windows_text::Wide;
+using windows_text::WindowText;
 
 int Scaled(int pixels, UINT dpi) {
     return MulDiv(pixels, static_cast<int>(dpi), DesignDpi);
@@ -122,27 +114,7 @@ bool FaceExists(const wchar_t* face) {
     return found;
 }
 
-// The design's faces, and where a system lacks them the closest it has: Windows 10 and 11 have KaiTi but no
-// 楷体_GB2312, and every Windows has its Chinese UI face; under Wine, Linux's own Chinese faces stand in.
-const wchar_t* const SongFaces[] = {L"宋体",
-                                    L"SimSun",
-                                    L"NSimSun",
-                                    L"Microsoft YaHei UI",
-                                    L"AR PL UMing CN",
-                                    L"Noto Serif CJK SC",
-                                    L"Noto Sans CJK SC",
-                                    L"WenQuanYi Zen Hei"};
-const wchar_t* const KaiFaces[] = {L"楷体_GB2312",
-                                   L"KaiTi",
-                                   L"楷体",
-                                   L"Microsoft YaHei UI",
-                                   L"AR PL UKai CN",
-                                   L"Noto Serif CJK SC",
-                                   L"Noto Sans CJK SC",
-                                   L"WenQuanYi Zen Hei"};
-
-template <std::size_t Count>
-std::wstring FirstFaceFound(const wchar_t* const (&faces)[Count]) {
+std::wstring FirstFaceFound(std::span<const wchar_t* const> faces) {
     for (const wchar_t* face : faces) {
         if (FaceExists(face)) return face;
     }
