@@ -364,6 +364,36 @@ std::int16_t SolarMonthLength(std::int32_t year, std::int32_t month) noexcept {
     return (leapYear ? LeapMonthDays : MonthDays)[static_cast<std::size_t>(month)];
 }
 
+namespace {
+
+// Where a lunar year of the table stands in the sixty-year cycle, counted from 甲子; none for other years.
+std::optional<int> CyclePosition(std::int32_t lunarYear) {
+    if (lunarYear < FirstTableYear || lunarYear > LastTableYear) return std::nullopt;
+    constexpr int FirstYearOfACycle = 1984;
+    return ((lunarYear - FirstYearOfACycle) % 60 + 60) % 60;
+}
+
+}  // namespace
+
+std::u16string LunarYearName(std::int32_t lunarYear) {
+    const auto position = CyclePosition(lunarYear);
+    if (!position) return {};
+    const auto cycle = static_cast<std::size_t>(*position);
+    return {HeavenlyStems[cycle % HeavenlyStems.size()], EarthlyBranches[cycle % EarthlyBranches.size()]};
+}
+
+std::u16string ZodiacAnimal(std::int32_t lunarYear) {
+    const auto position = CyclePosition(lunarYear);
+    if (!position) return {};
+    return std::u16string(1, ZodiacAnimals[static_cast<std::size_t>(*position) % ZodiacAnimals.size()]);
+}
+
+std::u16string WeekdayName(std::chrono::year_month_day date) {
+    if (!date.ok()) return {};
+    const std::chrono::weekday weekday{sys_days{date}};
+    return std::u16string(u"星期") + WeekdayNames[weekday.c_encoding()];
+}
+
 std::u16string SolarToLunar(std::u16string_view solarDate) noexcept {
     try {
         const auto date = ReadSolarDate(solarDate);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -75,6 +76,23 @@ std::int16_t SolarMonthLength(std::int32_t year, std::int32_t month) noexcept;
 // "2014 10 24" -> u"2014闰九月初一": year, optional leap marker, month name, "月", day name. Takes exactly three
 // runs of ASCII digits separated by single spaces, for a date of 1900-2100; anything else gives the empty text.
 std::u16string SolarToLunar(std::u16string_view solarDate) noexcept;
+
+// The sexagenary cycle and the week. 1984 was the lunar year 甲子, the first of a cycle, and a year of the rat.
+inline constexpr std::u16string_view HeavenlyStems = u"甲乙丙丁戊己庚辛壬癸";
+inline constexpr std::u16string_view EarthlyBranches = u"子丑寅卯辰巳午未申酉戌亥";
+inline constexpr std::u16string_view ZodiacAnimals = u"鼠牛虎兔龙蛇马羊猴鸡狗猪";
+// Sunday first, as std::chrono counts the week.
+inline constexpr std::u16string_view WeekdayNames = u"日一二三四五六";
+
+// The stem and branch of a lunar year of the table (u"丙午" for 2026); the empty text for any other year. The
+// year is the lunar year: it changes at the lunar New Year, not on 1 January.
+std::u16string LunarYearName(std::int32_t lunarYear);
+
+// The animal of a lunar year of the table (u"马" for 2026); the empty text for any other year.
+std::u16string ZodiacAnimal(std::int32_t lunarYear);
+
+// u"星期一" to u"星期日" for a valid Gregorian date; the empty text for none.
+std::u16string WeekdayName(std::chrono::year_month_day date);
 
 using MessageSink = std::function<void(std::u16string_view message)>;
 

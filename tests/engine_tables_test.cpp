@@ -132,3 +132,53 @@ TEST(SolarMonthLength, ExtremeArgumentsStayInsideTheTable) {
 }
 
 }  // namespace
+
+namespace {
+
+struct YearNameCase {
+    int year;
+    std::u16string_view name, animal;
+};
+
+TEST(LunarYearName, AnchorYearsOfTheCycle) {
+    const YearNameCase cases[] = {
+        {1984, u"甲子", u"鼠"}, {1899, u"己亥", u"猪"}, {1900, u"庚子", u"鼠"},
+        {2014, u"甲午", u"马"}, {2026, u"丙午", u"马"}, {2100, u"庚申", u"猴"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(lc::LunarYearName(c.year), c.name) << c.year;
+        EXPECT_EQ(lc::ZodiacAnimal(c.year), c.animal) << c.year;
+    }
+}
+
+// Each year's stem and branch are those of the year before, each moved on by one: sixty years repeat.
+TEST(LunarYearName, EveryYearOfTheTableFollowsTheYearBefore) {
+    const auto stem = [](int year) { return lc::HeavenlyStems.find(lc::LunarYearName(year).at(0)); };
+    const auto branch = [](int year) { return lc::EarthlyBranches.find(lc::LunarYearName(year).at(1)); };
+    for (int year = lc::FirstTableYear + 1; year <= lc::LastTableYear; ++year) {
+        SCOPED_TRACE(year);
+        ASSERT_EQ(lc::LunarYearName(year).size(), 2U);
+        EXPECT_EQ(stem(year), (stem(year - 1) + 1) % 10);
+        EXPECT_EQ(branch(year), (branch(year - 1) + 1) % 12);
+        EXPECT_EQ(lc::ZodiacAnimal(year).at(0), lc::ZodiacAnimals.at(branch(year)));
+        if (year - 60 >= lc::FirstTableYear) {
+            EXPECT_EQ(lc::LunarYearName(year), lc::LunarYearName(year - 60));
+        }
+    }
+    for (const int outside : {1898, 2101, 0, -2026}) {
+        EXPECT_EQ(lc::LunarYearName(outside), u"") << outside;
+        EXPECT_EQ(lc::ZodiacAnimal(outside), u"") << outside;
+    }
+}
+
+TEST(WeekdayName, OfGregorianDates) {
+    using std::chrono::year;
+    const std::pair<std::chrono::year_month_day, std::u16string_view> cases[] = {
+        {year{2026} / 12 / 22, u"星期二"}, {year{1900} / 1 / 1, u"星期一"},   {year{2000} / 2 / 29, u"星期二"},
+        {year{2100} / 12 / 31, u"星期五"}, {year{2014} / 10 / 24, u"星期五"}, {year{1970} / 1 / 1, u"星期四"},
+        {year{2014} / 2 / 30, u""},        {year{2014} / 13 / 1, u""},
+    };
+    for (const auto& [date, name] : cases) EXPECT_EQ(lc::WeekdayName(date), name);
+}
+
+}  // namespace

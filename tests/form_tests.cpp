@@ -146,3 +146,49 @@ TEST(ConverterForm, KeepsTheCurrentItemWithTheShownText) {
 }
 
 }  // namespace
+
+namespace {
+
+// The tips read what the boxes show when they open: after opening, after conversions, after typing.
+TEST(ConverterForm, GroupTipsFollowWhatTheBoxesShow) {
+    struct Tips {
+        std::u16string lunar, solar;
+        bool operator==(const Tips&) const = default;
+    };
+    const auto tips = [](const MemoryWindow& w) { return Tips{w.form->LunarGroupTip(), w.form->SolarGroupTip()}; };
+    {
+        MemoryWindow window;
+        window.Open(std::chrono::year{2026} / 12 / 22);
+        EXPECT_EQ(tips(window), (Tips{u"丙午年（马年）", u"星期二"}));
+        window.FillSolar({u"1900", u"1", u"30"});
+        window.PressSolarToLunar();  // lunar 1899, a year shown outside the list
+        EXPECT_EQ(tips(window), (Tips{u"己亥年（猪年）", u"星期二"}));
+        window.FillLunar({u"2025", u"闰六", u"初一"});
+        window.PressLunarToSolar();
+        EXPECT_EQ(window.Solar(), (Group{u"2025", u"7", u"25"}));
+        EXPECT_EQ(tips(window), (Tips{u"乙巳年（蛇年）", u"星期五"}));
+        window.Type(window.solarDay, u"30");
+        window.Type(window.solarMonth, u"2");
+        EXPECT_EQ(tips(window).solar, u"");  // 2025/2/30 is no date
+        window.Type(window.solarYear, u"2014");
+        window.Type(window.solarMonth, u"10");
+        window.Type(window.solarDay, u"05");
+        EXPECT_EQ(tips(window).solar, u"星期日");
+        window.Type(window.solarDay, u"x");
+        EXPECT_EQ(tips(window).solar, u"");
+        window.Type(window.solarDay, u"");
+        EXPECT_EQ(tips(window).solar, u"");
+    }
+    {
+        MemoryWindow window;  // before the lunar New Year the lunar year is the one before
+        window.Open(std::chrono::year{2015} / 2 / 18);
+        EXPECT_EQ(tips(window), (Tips{u"甲午年（马年）", u"星期三"}));
+    }
+    {
+        MemoryWindow window;  // a year outside the table has no stem and branch here
+        window.Open(std::chrono::year{2150} / 6 / 1);
+        EXPECT_EQ(tips(window).lunar, u"");
+    }
+}
+
+}  // namespace

@@ -10,6 +10,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
+#include <QToolTip>
 #include <QWheelEvent>
 #include <QtTest>
 #include <memory>
@@ -772,6 +773,38 @@ private slots:
         QVERIFY(!form->windowIcon().pixmap(32, 32).isNull());
         SetUpApplication();
         QCOMPARE(QGuiApplication::desktopFileName(), u"lunar-converter"_qs);
+    }
+
+    // Hovering shows the lunar year's stem, branch and animal and the solar date's weekday, for what the boxes show
+    // when the tip opens; screen readers get the same text as the boxes' description.
+    void tipsShowTheLunarYearAndTheWeekday() {
+        Open(QDate(2020, 5, 5));
+        const auto tipOver = [](QWidget* widget) {
+            const QPoint middle(widget->width() / 2, widget->height() / 2);
+            QHelpEvent hover(QEvent::ToolTip, middle, widget->mapToGlobal(middle));
+            QApplication::sendEvent(widget, &hover);
+            return QToolTip::isVisible() ? QToolTip::text() : QString();
+        };
+        const auto description = [](QWidget* box) {
+            return QAccessible::queryAccessibleInterface(box)->text(QAccessible::Description);
+        };
+        QCOMPARE(tipOver(Box("Combo1")), u"庚子年（鼠年）"_qs);
+        SetSolar({u"2014"_qs, u"10"_qs, u"24"_qs});
+        Click("Command2");
+        QCOMPARE(tipOver(Box("Combo1")), u"甲午年（马年）"_qs);
+        QCOMPARE(tipOver(form->findChild<QWidget*>(u"Frame2"_qs)), u"甲午年（马年）"_qs);
+        QCOMPARE(tipOver(Box("Cbl_day")), u"星期五"_qs);
+        QCOMPARE(tipOver(Box("Cbl_day")->lineEdit()), u"星期五"_qs);
+        QCOMPARE(description(Box("Combo3")), u"甲午年（马年）"_qs);
+        QCOMPARE(description(Box("Cbl_Year")), u"星期五"_qs);
+        QCOMPARE(QFontInfo(QToolTip::font()).family(), QFontInfo(Box("Cbl_Year")->font()).family());
+
+        Type(Box("Cbl_day"), u"05"_qs);
+        QCOMPARE(tipOver(Box("Cbl_day")), u"星期日"_qs);
+        Type(Box("Cbl_day"), u"x"_qs);
+        tipOver(Box("Cbl_day"));
+        QTRY_VERIFY(!QToolTip::isVisible());  // no date, no tip
+        QCOMPARE(description(Box("Cbl_day")), QString());
     }
 
     // The cases every face of the window runs, here against the Qt window.

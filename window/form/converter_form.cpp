@@ -115,6 +115,17 @@ std::u16string IsoDateText(const std::chrono::year_month_day& date) {
            padded(static_cast<int>(static_cast<unsigned>(date.day())), 2);
 }
 
+// A typed date field: ASCII digits only, as the conversion reads them ("05" is 5).
+std::optional<unsigned> ReadDateField(std::u16string_view text) {
+    if (text.empty() || text.size() > 5) return std::nullopt;
+    unsigned value = 0;
+    for (const char16_t c : text) {
+        if (c < u'0' || c > u'9') return std::nullopt;
+        value = value * 10 + static_cast<unsigned>(c - u'0');
+    }
+    return value;
+}
+
 template <typename Handler>
 void RunHandler(Handler&& handler) noexcept {
     try {
@@ -150,6 +161,31 @@ void ConverterForm::Command2_Click() noexcept {
 
 void ConverterForm::TextEdited(FormBox& box) noexcept {
     RunHandler([&] { KeepCurrentItemInStep(box); });
+}
+
+std::u16string ConverterForm::LunarGroupTip() const noexcept {
+    try {
+        const auto year = ReadInteger<std::int32_t>(boxes_.Combo1.ShownText());
+        if (!year) return {};
+        const std::u16string name = lc::LunarYearName(*year);
+        if (name.empty()) return {};
+        return name + u"年（" + lc::ZodiacAnimal(*year) + u"年）";
+    } catch (...) {
+        return {};
+    }
+}
+
+std::u16string ConverterForm::SolarGroupTip() const noexcept {
+    try {
+        const auto year = ReadDateField(boxes_.Cbl_Year.ShownText());
+        const auto month = ReadDateField(boxes_.Cbl_Month.ShownText());
+        const auto day = ReadDateField(boxes_.Cbl_day.ShownText());
+        if (!year || !month || !day || *year > 9999) return {};
+        return lc::WeekdayName(std::chrono::year{static_cast<int>(*year)} / std::chrono::month{*month} /
+                               std::chrono::day{*day});
+    } catch (...) {
+        return {};
+    }
 }
 
 void ConverterForm::LoadLists(std::chrono::year_month_day today) {

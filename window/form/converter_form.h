@@ -71,6 +71,11 @@ public:
     // The user changed what an editable box shows: its list goes on from the item that text stands for.
     void TextEdited(FormBox& box) noexcept;
 
+    // What hovering over a group shows, for what its boxes show at that moment, or the empty text for nothing:
+    // the lunar year's stem, branch and animal, "丙午年（马年）"; the weekday of the solar date, "星期二".
+    std::u16string LunarGroupTip() const noexcept;
+    std::u16string SolarGroupTip() const noexcept;
+
 private:
     void LoadLists(std::chrono::year_month_day today);
     void RefillSolarDayList();

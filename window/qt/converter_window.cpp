@@ -20,7 +20,9 @@
 #include <QSignalBlocker>
 #include <QStyleOptionComboBox>
 #include <QTimer>
+#include <QToolTip>
 #include <cstdio>
+#include <functional>
 #include <limits>
 #include <optional>
 
@@ -148,6 +150,43 @@ QString ShownText(const QComboBox* box) {
     return box->currentText();
 }
 
+// What hovering over a group or any of its boxes shows: a text worked out when the tip opens, from what the boxes
+// show then; no tip where it is empty. It sits on the group box, which the boxes' tip requests reach when the
+// boxes have no tip of their own.
+class GroupTip : public QObject {
+public:
+    GroupTip(QWidget* group, std::function<QString()> text) : QObject(group), text_(std::move(text)) {
+        group->installEventFilter(this);
+    }
+    QString Text() const { return text_(); }
+
+    // The tip of the group a box stands in, or nothing.
+    static const GroupTip* Of(const QWidget* box) {
+        const QWidget* group = box ? box->parentWidget() : nullptr;
+        if (!group) return nullptr;
+        for (const QObject* child : group->children()) {
+            if (const auto* tip = dynamic_cast<const GroupTip*>(child)) return tip;
+        }
+        return nullptr;
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::ToolTip) return false;
+        const QString text = Text();
+        if (text.isEmpty()) {
+            QToolTip::hideText();
+            event->ignore();
+        } else {
+            QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), text, static_cast<QWidget*>(watched));
+        }
+        return true;
+    }
+
+private:
+    std::function<QString()> text_;
+};
+
 // Qt names a combo box on Linux after what it shows, so that a screen reader would read "2026, combo box" for
 // the year and "22, combo box" for the day. The window's boxes are named after what they hold instead (阳历年 …),
 // and their value is what they show. An editable box's text field reads out its text; a choice-only box offers
@@ -159,6 +198,10 @@ public:
     QString text(QAccessible::Text kind) const override {
         if (kind == QAccessible::Name) return Box()->accessibleName();
         if (kind == QAccessible::Value) return ShownText(Box());
+        if (kind == QAccessible::Description) {
+            const GroupTip* tip = GroupTip::Of(Box());
+            return tip ? tip->Text() : QString();
+        }
         return QAccessibleWidget::text(kind);
     }
     void* interface_cast(QAccessible::InterfaceType type) override {
@@ -351,6 +394,11 @@ Form1::Form1(QDate today, QWidget* parent) : QWidget(parent), ui(std::make_uniqu
     connect(ui->Combo2, &QComboBox::activated, this, [&form] { form.Combo2_Click(); });
     connect(ui->Command1, &QPushButton::clicked, this, [&form] { form.Command1_Click(); });
     connect(ui->Command2, &QPushButton::clicked, this, [&form] { form.Command2_Click(); });
+
+    // The lunar year's stem, branch and animal, and the solar date's weekday, on hover; in the window's Song face.
+    new GroupTip(ui->Frame1, [&form] { return ToQString(form.SolarGroupTip()); });
+    new GroupTip(ui->Frame2, [&form] { return ToQString(form.LunarGroupTip()); });
+    QToolTip::setFont(ui->Cbl_Year->font());
 
     form.Load(std::chrono::year_month_day{std::chrono::year{today.year()},
                                           std::chrono::month{static_cast<unsigned>(today.month())},
