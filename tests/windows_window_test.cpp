@@ -396,6 +396,39 @@ TEST(WindowsWindow, ArrowKeysStepFromTheShownItem) {
     EXPECT_EQ(window.SolarDayItems().size(), 28U);
 }
 
+// What a tip shows when it opens over a control: asked of the window as the tooltip control asks.
+std::wstring TipOpenedOver(HWND dialog, HWND control) {
+    NMTTDISPINFOW request{};
+    request.hdr.hwndFrom = converter_dialog::TipControl(dialog);
+    request.hdr.idFrom = reinterpret_cast<UINT_PTR>(control);
+    request.hdr.code = TTN_GETDISPINFOW;
+    request.uFlags = TTF_IDISHWND;
+    SendMessageW(dialog, WM_NOTIFY, 0, reinterpret_cast<LPARAM>(&request));
+    return request.lpszText ? std::wstring(request.lpszText) : std::wstring();
+}
+
+TEST(WindowsWindow, TipsShowTheLunarYearAndTheWeekday) {
+    Window window;
+    window.Open(std::chrono::year{2020} / 5 / 5);
+    const HWND tips = converter_dialog::TipControl(window.dialog);
+    ASSERT_TRUE(tips);
+    EXPECT_EQ(SendMessageW(tips, TTM_GETTOOLCOUNT, 0, 0), 12);  // two groups, six boxes, four text fields
+    EXPECT_EQ(TipOpenedOver(window.dialog, window.Control(IDC_Combo1)), L"庚子年（鼠年）");
+    window.FillSolar({u"2014", u"10", u"24"});
+    window.Click(IDC_Command2);
+    EXPECT_EQ(TipOpenedOver(window.dialog, window.Control(IDC_Combo1)), L"甲午年（马年）");
+    EXPECT_EQ(TipOpenedOver(window.dialog, Window::EditOf(window.Control(IDC_Combo2))), L"甲午年（马年）");
+    EXPECT_EQ(TipOpenedOver(window.dialog, window.Control(IDC_Cbl_day)), L"星期五");
+    EXPECT_EQ(TipOpenedOver(window.dialog, Window::EditOf(window.Control(IDC_Cbl_day))), L"星期五");
+    EXPECT_EQ(converter_dialog::TipText(window.dialog, IDC_Frame1), u"星期五");
+    window.Type(IDC_Cbl_day, u"30");
+    window.Type(IDC_Cbl_Month, u"2");
+    EXPECT_EQ(TipOpenedOver(window.dialog, window.Control(IDC_Cbl_day)), L"");  // no such date, no tip
+    LOGFONTW font{};
+    GetObjectW(reinterpret_cast<HFONT>(SendMessageW(tips, WM_GETFONT, 0, 0)), sizeof(font), &font);
+    EXPECT_EQ(std::wstring(font.lfFaceName), converter_dialog::FoundFontFaces(window.dialog).song);
+}
+
 TEST(WindowsWindow, IconIsTheProgramsOwn) {
     Window window;
     window.Open(std::chrono::year{2014} / 10 / 24);

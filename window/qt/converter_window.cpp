@@ -399,6 +399,7 @@ Form1::Form1(QDate today, QWidget* parent) : QWidget(parent), ui(std::make_uniqu
     new GroupTip(ui->Frame1, [&form] { return ToQString(form.SolarGroupTip()); });
     new GroupTip(ui->Frame2, [&form] { return ToQString(form.LunarGroupTip()); });
     QToolTip::setFont(ui->Cbl_Year->font());
+    setAttribute(Qt::WA_AlwaysShowToolTips);  // as on Windows, also while another window is active
 
     form.Load(std::chrono::year_month_day{std::chrono::year{today.year()},
                                           std::chrono::month{static_cast<unsigned>(today.month())},

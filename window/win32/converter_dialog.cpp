@@ -279,6 +279,8 @@ struct Dialog {
     HICON smallIcon = nullptr, largeIcon = nullptr;
     std::unique_ptr<Win32FormBox> Cbl_Year, Cbl_Month, Cbl_day, Combo1, Combo2, Combo3;
     std::unique_ptr<converter_form::ConverterForm> form;
+    HWND tips = nullptr;   // the tooltip control, a window of its own that the dialog owns
+    std::wstring tipText;  // the text of the tip now open
 
     ~Dialog() {
         DeleteObject(songFont);
@@ -470,6 +472,78 @@ void DrawChoiceBoxItem(const Dialog& dialog, const DRAWITEMSTRUCT& item) {
     if (item.itemState & ODS_FOCUS && item.itemState & ODS_COMBOBOXEDIT) DrawFocusRect(item.hDC, &item.rcItem);
 }
 
+// The group a control belongs to, by the design: the solar boxes and their group, or the lunar ones.
+bool InSolarGroup(int id) {
+    return id == IDC_Frame1 || id == IDC_Cbl_Year || id == IDC_Cbl_Month || id == IDC_Cbl_day;
+}
+bool InLunarGroup(int id) {
+    return id == IDC_Frame2 || id == IDC_Combo1 || id == IDC_Combo2 || id == IDC_Combo3;
+}
+
+std::u16string TipOf(const Dialog& dialog, int id) {
+    if (InSolarGroup(id)) return dialog.form->SolarGroupTip();
+    if (InLunarGroup(id)) return dialog.form->LunarGroupTip();
+    return {};
+}
+
+// The tooltip control: one tool for each box (and the text field inside an editable one), and one for each group's
+// rectangle, which the dialog itself receives the mouse for. The text is asked for when a tip opens.
+void AddTips(Dialog& dialog, HINSTANCE instance) {
+    dialog.tips =
+        CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, CW_USEDEFAULT,
+                        CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, dialog.window, nullptr, instance, nullptr);
+    if (!dialog.tips) return;
+    const auto add = [&](UINT flags, UINT_PTR id, RECT place) {
+        TTTOOLINFOW tool{};
+        tool.cbSize = sizeof(tool);
+        tool.uFlags = flags | TTF_SUBCLASS;
+        tool.hwnd = dialog.window;
+        tool.uId = id;
+        tool.rect = place;
+        tool.hinst = instance;
+        tool.lpszText = LPSTR_TEXTCALLBACKW;
+        SendMessageW(dialog.tips, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+    };
+    for (const int frame : {IDC_Frame1, IDC_Frame2}) add(0, static_cast<UINT_PTR>(frame), RECT{});
+    for (const auto& [id, name] : BoxNames) {
+        const HWND box = GetDlgItem(dialog.window, id);
+        add(TTF_IDISHWND, reinterpret_cast<UINT_PTR>(box), RECT{});
+        COMBOBOXINFO info{};
+        info.cbSize = sizeof(info);
+        if (GetComboBoxInfo(box, &info) && info.hwndItem && info.hwndItem != box) {
+            add(TTF_IDISHWND, reinterpret_cast<UINT_PTR>(info.hwndItem), RECT{});
+        }
+    }
+}
+
+// The groups' tools cover the groups' rectangles, and the tips' text is in the Song face, at the monitor's DPI.
+void PlaceTips(const Dialog& dialog) {
+    if (!dialog.tips) return;
+    SendMessageW(dialog.tips, WM_SETFONT, reinterpret_cast<WPARAM>(dialog.songFont), TRUE);
+    for (const int frame : {IDC_Frame1, IDC_Frame2}) {
+        TTTOOLINFOW tool{};
+        tool.cbSize = sizeof(tool);
+        tool.hwnd = dialog.window;
+        tool.uId = static_cast<UINT_PTR>(frame);
+        GetWindowRect(GetDlgItem(dialog.window, frame), &tool.rect);
+        MapWindowPoints(nullptr, dialog.window, reinterpret_cast<POINT*>(&tool.rect), 2);
+        SendMessageW(dialog.tips, TTM_NEWTOOLRECTW, 0, reinterpret_cast<LPARAM>(&tool));
+    }
+}
+
+// A tip opens: its text, for what the boxes show now; none where the text is empty.
+void FillTip(Dialog& dialog, NMTTDISPINFOW& request) {
+    int id = static_cast<int>(request.hdr.idFrom);
+    if (request.uFlags & TTF_IDISHWND) {
+        HWND control = reinterpret_cast<HWND>(request.hdr.idFrom);
+        // The text field inside an editable box stands for the box.
+        if (GetParent(control) != dialog.window) control = GetParent(control);
+        id = GetDlgCtrlID(control);
+    }
+    dialog.tipText = Wide(TipOf(dialog, id));
+    request.lpszText = dialog.tipText.data();
+}
+
 void InitDialog(HWND window, const std::chrono::year_month_day& today) {
     auto dialog = std::make_unique<Dialog>();
     dialog->window = window;
@@ -507,6 +581,8 @@ void InitDialog(HWND window, const std::chrono::year_month_day& today) {
     Dialog& self = *dialog;
     SetWindowLongPtrW(window, DWLP_USER, reinterpret_cast<LONG_PTR>(dialog.release()));
     Layout(self, dpi);
+    AddTips(self, instance);
+    PlaceTips(self);
     self.form->Load(today);
     CentreOnWorkArea(window);
     SetFocus(GetDlgItem(window, IDC_Command1));
@@ -559,6 +635,10 @@ INT_PTR CALLBACK DialogProc(HWND window, UINT message, WPARAM wParam, LPARAM lPa
         }
         case WM_NOTIFY: {
             const auto* header = reinterpret_cast<const NMHDR*>(lParam);
+            if (dialog && header->code == TTN_GETDISPINFOW && header->hwndFrom == dialog->tips) {
+                FillTip(*dialog, *reinterpret_cast<NMTTDISPINFOW*>(lParam));
+                return TRUE;
+            }
             if (!dialog || header->code != NM_CUSTOMDRAW) return FALSE;
             if (header->idFrom != IDC_Command1 && header->idFrom != IDC_Command2) return FALSE;
             SetWindowLongPtrW(window, DWLP_MSGRESULT,
@@ -586,6 +666,7 @@ INT_PTR CALLBACK DialogProc(HWND window, UINT message, WPARAM wParam, LPARAM lPa
         case WM_DPICHANGED: {
             if (!dialog) return FALSE;
             Layout(*dialog, HIWORD(wParam));
+            PlaceTips(*dialog);
             const auto* suggested = reinterpret_cast<const RECT*>(lParam);
             SetWindowPos(window, nullptr, suggested->left, suggested->top, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
             return TRUE;
@@ -631,6 +712,16 @@ FontFaces FoundFontFaces(HWND window) {
     const Dialog* dialog = DialogOf(window);
     if (!dialog) return {};
     return {dialog->songFace, dialog->kaiFace};
+}
+
+std::u16string TipText(HWND window, int controlId) {
+    const Dialog* dialog = DialogOf(window);
+    return dialog ? TipOf(*dialog, controlId) : std::u16string();
+}
+
+HWND TipControl(HWND window) {
+    const Dialog* dialog = DialogOf(window);
+    return dialog ? dialog->tips : nullptr;
 }
 
 std::u16string ShownText(HWND window, int boxId) {

@@ -49,4 +49,9 @@ FontFaces FoundFontFaces(HWND window);
 // its items (the lunar year 1899), which Windows itself does not know of.
 std::u16string ShownText(HWND window, int boxId);
 
+// What hovering over the control with this identifier (a group or one of its boxes) shows now, or the empty text;
+// and the window's tooltip control.
+std::u16string TipText(HWND window, int controlId);
+HWND TipControl(HWND window);
+
 }  // namespace converter_dialog
