@@ -364,7 +364,7 @@ Form1::Form1(QDate today, QWidget* parent) : QWidget(parent), ui(std::make_uniqu
         if (auto* box = findChild<QComboBox*>(ToQString(widest.box))) FitBoxToText(box, ToQString(widest.text));
     }
 
-    // A year outside the list is shown as the box's placeholder (ShowLunarYear): in the colour of a chosen year.
+    // A year outside the list is shown as the box's placeholder (QtFormBox::ShowText): in the colour of a chosen year.
     QPalette yearPalette = ui->Combo1->palette();
     yearPalette.setColor(QPalette::PlaceholderText, yearPalette.color(QPalette::ButtonText));
     ui->Combo1->setPalette(yearPalette);
@@ -380,30 +380,30 @@ Form1::Form1(QDate today, QWidget* parent) : QWidget(parent), ui(std::make_uniqu
 
     parts = std::make_unique<FormParts>(
         ui.get(), [this](std::u16string_view message) { ShowWrongDateMessage(ToQString(message)); });
-    converter_form::ConverterForm& form = parts->form;
+    converter_form::ConverterForm* form = &parts->form;
     // What the user types: the list goes on from the item the text stands for.
     const std::pair<QComboBox*, converter_form::FormBox*> editable[] = {{ui->Cbl_Year, &parts->Cbl_Year},
                                                                         {ui->Cbl_Month, &parts->Cbl_Month},
                                                                         {ui->Cbl_day, &parts->Cbl_day},
                                                                         {ui->Combo2, &parts->Combo2}};
     for (const auto& [box, formBox] : editable) {
-        connect(box->lineEdit(), &QLineEdit::textEdited, this, [&form, formBox] { form.TextEdited(*formBox); });
+        connect(box->lineEdit(), &QLineEdit::textEdited, this, [form, formBox] { form->TextEdited(*formBox); });
     }
     // A choice from the list, also of the item already chosen, and a step by key or wheel.
-    connect(ui->Cbl_Month, &QComboBox::activated, this, [&form] { form.Cbl_Month_Click(); });
-    connect(ui->Combo2, &QComboBox::activated, this, [&form] { form.Combo2_Click(); });
-    connect(ui->Command1, &QPushButton::clicked, this, [&form] { form.Command1_Click(); });
-    connect(ui->Command2, &QPushButton::clicked, this, [&form] { form.Command2_Click(); });
+    connect(ui->Cbl_Month, &QComboBox::activated, this, [form] { form->Cbl_Month_Click(); });
+    connect(ui->Combo2, &QComboBox::activated, this, [form] { form->Combo2_Click(); });
+    connect(ui->Command1, &QPushButton::clicked, this, [form] { form->Command1_Click(); });
+    connect(ui->Command2, &QPushButton::clicked, this, [form] { form->Command2_Click(); });
 
     // The lunar year's stem, branch and animal, and the solar date's weekday, on hover; in the window's Song face.
-    new GroupTip(ui->Frame1, [&form] { return ToQString(form.SolarGroupTip()); });
-    new GroupTip(ui->Frame2, [&form] { return ToQString(form.LunarGroupTip()); });
+    new GroupTip(ui->Frame1, [form] { return ToQString(form->SolarGroupTip()); });
+    new GroupTip(ui->Frame2, [form] { return ToQString(form->LunarGroupTip()); });
     QToolTip::setFont(ui->Cbl_Year->font());
     setAttribute(Qt::WA_AlwaysShowToolTips);  // as on Windows, also while another window is active
 
-    form.Load(std::chrono::year_month_day{std::chrono::year{today.year()},
-                                          std::chrono::month{static_cast<unsigned>(today.month())},
-                                          std::chrono::day{static_cast<unsigned>(today.day())}});
+    form->Load(std::chrono::year_month_day{std::chrono::year{today.year()},
+                                           std::chrono::month{static_cast<unsigned>(today.month())},
+                                           std::chrono::day{static_cast<unsigned>(today.day())}});
 
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         QRect frame = geometry();
