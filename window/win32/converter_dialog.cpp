@@ -460,8 +460,9 @@ void DrawChoiceBoxItem(const Dialog& dialog, const DRAWITEMSTRUCT& item) {
     } else if (box) {
         text = box->ItemText(static_cast<int>(item.itemID));
     }
-    const bool selected =
-        (item.itemState & ODS_SELECTED) && !(item.itemState & ODS_COMBOBOXEDIT && !(item.itemState & ODS_FOCUS));
+    // In the open list the item under the pointer is highlighted; in the box's own field only while it has the focus.
+    const bool inField = item.itemState & ODS_COMBOBOXEDIT;
+    const bool selected = (item.itemState & ODS_SELECTED) && (!inField || (item.itemState & ODS_FOCUS));
     FillRect(item.hDC, &item.rcItem, GetSysColorBrush(selected ? COLOR_HIGHLIGHT : COLOR_WINDOW));
     SetBkMode(item.hDC, TRANSPARENT);
     SetTextColor(item.hDC, GetSysColor(selected ? COLOR_HIGHLIGHTTEXT : COLOR_WINDOWTEXT));
