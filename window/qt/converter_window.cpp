@@ -173,7 +173,11 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() != QEvent::ToolTip) return false;
-        const QString text = Text();
+        QString text;
+        try {
+            text = Text();
+        } catch (...) {  // Qt's event loop must never see an exception: no tip then
+        }
         if (text.isEmpty()) {
             QToolTip::hideText();
             event->ignore();

@@ -611,7 +611,7 @@ void EnterPressed(const Dialog& dialog) {
     if (focused == GetDlgItem(dialog.window, IDC_Command2)) dialog.form->Command2_Click();
 }
 
-INT_PTR CALLBACK DialogProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+INT_PTR HandleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     Dialog* dialog = DialogOf(window);
     switch (message) {
         case WM_INITDIALOG:
@@ -681,6 +681,16 @@ INT_PTR CALLBACK DialogProc(HWND window, UINT message, WPARAM wParam, LPARAM lPa
             return FALSE;
         default:
             return FALSE;
+    }
+}
+
+// Windows' message loop must never see an exception: a message whose handling fails is left to the dialog's
+// default handling.
+INT_PTR CALLBACK DialogProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) noexcept {
+    try {
+        return HandleMessage(window, message, wParam, lParam);
+    } catch (...) {
+        return FALSE;
     }
 }
 
