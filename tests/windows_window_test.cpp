@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -278,6 +279,33 @@ TEST(WindowsWindow, LayoutIsTheDesignsInPixelsAt96Dpi) {
         if (place.text) {
             EXPECT_EQ(TextOf(window.Control(place.id)), place.text);
         }
+    }
+}
+
+// At any DPI the window keeps the design's proportions: the client area, a box and a button scale with it, and
+// the fonts keep their point sizes. Run at 96 dpi with the rest, and once more in a prefix at 144 dpi.
+TEST(WindowsWindow, ScalesWithTheMonitorsDpi) {
+    Window window;
+    window.Open(std::chrono::year{2014} / 10 / 24);
+    const int dpi = static_cast<int>(GetDpiForWindow(window.dialog));
+    const auto scaled = [dpi](int pixels) { return MulDiv(pixels, dpi, 96); };
+    RECT client{};
+    GetClientRect(window.dialog, &client);
+    EXPECT_EQ(client.right, scaled(238));
+    EXPECT_EQ(client.bottom, scaled(191));
+    const RECT button = PlaceInClient(window.dialog, window.Control(IDC_Command1));
+    EXPECT_EQ(button.left, scaled(116));
+    EXPECT_EQ(button.top, scaled(163));
+    EXPECT_EQ(button.right - button.left, scaled(91));
+    const RECT box = PlaceInClient(window.dialog, window.Control(IDC_Combo3));
+    EXPECT_EQ(box.left, scaled(141));
+    EXPECT_EQ(box.bottom - box.top, scaled(20));
+    LOGFONTW font{};
+    GetObjectW(reinterpret_cast<HFONT>(SendMessageW(window.Control(IDC_Cbl_Year), WM_GETFONT, 0, 0)), sizeof(font),
+               &font);
+    EXPECT_EQ(font.lfHeight, -MulDiv(90, dpi, 720));
+    if (const char* expected = std::getenv("LUNAR_EXPECTED_DPI")) {
+        EXPECT_EQ(dpi, std::atoi(expected));
     }
 }
 

@@ -29,6 +29,7 @@ constexpr COLORREF ButtonBorder = RGB(150, 105, 105);
 constexpr COLORREF FocusedButtonBorder = RGB(110, 60, 60);
 constexpr int DesignDpi = 96;
 constexpr int VisibleListItems = 12;
+constexpr UINT AddTipsMessage = WM_APP + 1;
 
 using windows_text::Utf16;
 using windows_text::Wide;
@@ -582,11 +583,12 @@ void InitDialog(HWND window, const std::chrono::year_month_day& today) {
     Dialog& self = *dialog;
     SetWindowLongPtrW(window, DWLP_USER, reinterpret_cast<LONG_PTR>(dialog.release()));
     Layout(self, dpi);
-    AddTips(self, instance);
-    PlaceTips(self);
     self.form->Load(today);
     CentreOnWorkArea(window);
     SetFocus(GetDlgItem(window, IDC_Command1));
+    // Making the tooltip control takes a while (a third of a second under Wine): it is made once the window is
+    // on the screen.
+    PostMessageW(window, AddTipsMessage, 0, 0);
 }
 
 // A month box's Click: a choice from its list (the list closes on it), or a step by key or wheel with the list
@@ -672,6 +674,11 @@ INT_PTR HandleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
             SetWindowPos(window, nullptr, suggested->left, suggested->top, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
             return TRUE;
         }
+        case AddTipsMessage:
+            if (!dialog || dialog->tips) return TRUE;
+            AddTips(*dialog, reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(window, GWLP_HINSTANCE)));
+            PlaceTips(*dialog);
+            return TRUE;
         case WM_CLOSE:
             DestroyWindow(window);
             return TRUE;
