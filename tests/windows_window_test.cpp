@@ -5,6 +5,7 @@
 #include <windows.h>
 // clang-format off
 #include <commctrl.h>
+#include <oleacc.h>
 // clang-format on
 #include <gtest/gtest.h>
 
@@ -455,6 +456,58 @@ TEST(WindowsWindow, TipsShowTheLunarYearAndTheWeekday) {
     LOGFONTW font{};
     GetObjectW(reinterpret_cast<HFONT>(SendMessageW(tips, WM_GETFONT, 0, 0)), sizeof(font), &font);
     EXPECT_EQ(std::wstring(font.lfFaceName), converter_dialog::FoundFontFaces(window.dialog).song);
+}
+
+// What a screen reader asks of a control's accessible object.
+struct Heard {
+    std::wstring name, value, description;
+    LONG role = 0;
+};
+
+Heard HeardFrom(HWND control) {
+    IAccessible* object = nullptr;
+    if (AccessibleObjectFromWindow(control, static_cast<DWORD>(OBJID_CLIENT), __uuidof(IAccessible),
+                                   reinterpret_cast<void**>(&object)) != S_OK) {
+        return {};
+    }
+    VARIANT self{};
+    self.vt = VT_I4;
+    self.lVal = CHILDID_SELF;
+    const auto text = [&](HRESULT (STDMETHODCALLTYPE IAccessible::*ask)(VARIANT, BSTR*)) {
+        BSTR answer = nullptr;
+        std::wstring result;
+        if ((object->*ask)(self, &answer) == S_OK && answer) result = answer;
+        SysFreeString(answer);
+        return result;
+    };
+    Heard heard{text(&IAccessible::get_accName), text(&IAccessible::get_accValue),
+                text(&IAccessible::get_accDescription)};
+    VARIANT role{};
+    if (object->get_accRole(self, &role) == S_OK && role.vt == VT_I4) heard.role = role.lVal;
+    object->Release();
+    return heard;
+}
+
+TEST(WindowsWindow, ScreenReadersHearWhatEachBoxHolds) {
+    CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+    Window window;
+    window.Open(std::chrono::year{2026} / 12 / 22);
+    const std::pair<int, const wchar_t*> boxes[] = {{IDC_Cbl_Year, L"阳历年"}, {IDC_Cbl_Month, L"阳历月"},
+                                                    {IDC_Cbl_day, L"阳历日"},  {IDC_Combo1, L"阴历年"},
+                                                    {IDC_Combo2, L"阴历月"},   {IDC_Combo3, L"阴历日"}};
+    for (const auto& [id, name] : boxes) {
+        SCOPED_TRACE(id);
+        const Heard heard = HeardFrom(window.Control(id));
+        EXPECT_EQ(heard.name, name);
+        EXPECT_EQ(heard.value, Wide(window.Shown(id)));
+        EXPECT_EQ(heard.role, ROLE_SYSTEM_COMBOBOX);
+    }
+    // The text field inside an editable box is heard by the box's name, as the focus goes to it.
+    EXPECT_EQ(HeardFrom(Window::EditOf(window.Control(IDC_Cbl_day))).name, L"阳历日");
+    window.Type(IDC_Cbl_day, u"05");
+    EXPECT_EQ(HeardFrom(window.Control(IDC_Cbl_day)).value, L"05");
+    EXPECT_EQ(HeardFrom(window.Control(IDC_Combo1)).description, L"丙午年（马年）");
+    EXPECT_EQ(HeardFrom(window.Control(IDC_Cbl_Year)).description, L"星期六");  // 2026-12-05
 }
 
 TEST(WindowsWindow, IconIsTheProgramsOwn) {

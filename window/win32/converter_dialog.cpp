@@ -12,6 +12,7 @@
 
 #include "converter_form.h"
 #include "lunar_calendar.h"
+#include "named_box_accessible.h"
 #include "resource.h"
 #include "windows_text.h"
 
@@ -579,6 +580,15 @@ void InitDialog(HWND window, const std::chrono::year_month_day& today) {
     dialog->largeIcon = icon(GetSystemMetricsForDpi(SM_CXICON, dpi), GetSystemMetricsForDpi(SM_CYICON, dpi));
     SendMessageW(window, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(dialog->smallIcon));
     SendMessageW(window, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(dialog->largeIcon));
+
+    // Screen readers hear each box by what it holds, and its value and the group's tip.
+    const std::pair<int, const wchar_t*> accessibleNames[] = {{IDC_Cbl_Year, L"阳历年"}, {IDC_Cbl_Month, L"阳历月"},
+                                                              {IDC_Cbl_day, L"阳历日"},  {IDC_Combo1, L"阴历年"},
+                                                              {IDC_Combo2, L"阴历月"},   {IDC_Combo3, L"阴历日"}};
+    for (const auto& [id, name] : accessibleNames) {
+        named_box_accessible::Name(GetDlgItem(window, id), {name, [window, id] { return Wide(ShownText(window, id)); },
+                                                            [window, id] { return Wide(TipText(window, id)); }});
+    }
 
     Dialog& self = *dialog;
     SetWindowLongPtrW(window, DWLP_USER, reinterpret_cast<LONG_PTR>(dialog.release()));

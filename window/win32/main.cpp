@@ -5,6 +5,8 @@
 #include "lunar_calendar.h"
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show) {
+    // Screen readers reach the window's accessible objects through COM.
+    CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
     lunar_calendar::FillCalendarTables();
     const HWND window = converter_dialog::Create(instance, converter_dialog::LocalToday());
     if (!window) return 1;
