@@ -3,8 +3,6 @@
 #include <commctrl.h>
 #include <oleacc.h>
 
-#include <memory>
-
 namespace named_box_accessible {
 
 namespace {
@@ -177,8 +175,10 @@ LRESULT CALLBACK AnswerScreenReaders(HWND window, UINT message, WPARAM wParam, L
                                              reinterpret_cast<void**>(&standard)))) {
             standard = nullptr;
         }
-        auto* named = new (std::nothrow) NamedBox(window, standard, *texts);
-        if (!named) {
+        NamedBox* named = nullptr;
+        try {
+            named = new NamedBox(window, standard, *texts);
+        } catch (...) {  // no exception may reach Windows' message loop: Windows' own answer then
             if (standard) standard->Release();
             return DefSubclassProc(window, message, wParam, lParam);
         }
