@@ -20,7 +20,6 @@ namespace converter_dialog {
 
 namespace {
 
-namespace lc = lunar_calendar;
 using converter_form::FormBox;
 
 constexpr COLORREF Pink = RGB(255, 192, 192);
@@ -47,12 +46,14 @@ struct TemplateLayout {
     std::map<int, RECT> controls;  // identifier -> left, top, width, height
 };
 
-// A template string field: none, an ordinal, or a string ending in a zero unit.
-const WORD* SkipStringOrOrdinal(const WORD* field) {
+// A template string field: none, an ordinal, or a string ending in a zero unit. Gives nullptr where the field
+// would run past the template's end.
+const WORD* SkipStringOrOrdinal(const WORD* field, const WORD* end) {
+    if (!field || field >= end) return nullptr;
     if (*field == 0x0000) return field + 1;
-    if (*field == 0xFFFF) return field + 2;
-    while (*field != 0) ++field;
-    return field + 1;
+    if (*field == 0xFFFF) return end - field >= 2 ? field + 2 : nullptr;
+    while (field < end && *field != 0) ++field;
+    return field < end ? field + 1 : nullptr;
 }
 
 const WORD* AlignToDword(const WORD* position, const BYTE* start) {
@@ -74,26 +75,30 @@ std::optional<TemplateLayout> ReadTemplateLayout(HINSTANCE instance) {
     const WORD itemCount = words[8];
     TemplateLayout layout;
     layout.client = {static_cast<SHORT>(words[11]), static_cast<SHORT>(words[12])};
+    const WORD* const end = reinterpret_cast<const WORD*>(start + size);
     const WORD* field = words + 13;
-    field = SkipStringOrOrdinal(field);  // menu
-    field = SkipStringOrOrdinal(field);  // class
-    field = SkipStringOrOrdinal(field);  // caption
-    if (style & (DS_SETFONT | DS_SHELLFONT)) {
-        field += 3;  // point size, weight, italic and character set
-        field = SkipStringOrOrdinal(field);
+    field = SkipStringOrOrdinal(field, end);  // menu
+    field = SkipStringOrOrdinal(field, end);  // class
+    field = SkipStringOrOrdinal(field, end);  // caption
+    if (field && (style & (DS_SETFONT | DS_SHELLFONT))) {
+        field = end - field > 3 ? field + 3 : nullptr;  // point size, weight, italic and character set
+        field = SkipStringOrOrdinal(field, end);
     }
     for (WORD item = 0; item < itemCount; ++item) {
+        if (!field) return std::nullopt;
         field = AlignToDword(field, start);
-        if (reinterpret_cast<const BYTE*>(field) + 24 > start + size) return std::nullopt;
+        if (reinterpret_cast<const BYTE*>(field) + 26 > start + size) return std::nullopt;
         // helpID (2 words), exStyle (2), style (2), x, y, cx, cy, id (2).
         const RECT place{static_cast<SHORT>(field[6]), static_cast<SHORT>(field[7]), static_cast<SHORT>(field[8]),
                          static_cast<SHORT>(field[9])};
         const int id = static_cast<int>(MAKELONG(field[10], field[11]));
         layout.controls[id] = place;
         field += 12;
-        field = SkipStringOrOrdinal(field);  // class
-        field = SkipStringOrOrdinal(field);  // text
+        field = SkipStringOrOrdinal(field, end);  // class
+        field = SkipStringOrOrdinal(field, end);  // text
+        if (!field || field >= end) return std::nullopt;
         const WORD extra = *field++;
+        if (reinterpret_cast<const BYTE*>(field) + extra > start + size) return std::nullopt;
         field = reinterpret_cast<const WORD*>(reinterpret_cast<const BYTE*>(field) + extra);
     }
     return layout;
