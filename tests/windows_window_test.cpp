@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "converter_dialog.h"
+#include "converter_form.h"
 #include "lunar_calendar.h"
 #include "resource.h"
 #include "window_cases.h"
@@ -316,11 +317,10 @@ TEST(WindowsWindow, FontsAreTheSongAndKaiFacesOrTheirFallbacks) {
     const auto faces = converter_dialog::FoundFontFaces(window.dialog);
     // One of the faces asked for, the first this system has: Wine's prefix has Linux's Chinese faces.
     const auto found = [](const auto& faces, const std::wstring& face) {
-        return std::find_if(std::begin(faces), std::end(faces), [&](const wchar_t* f) { return face == f; }) !=
-               std::end(faces);
+        return std::find(std::begin(faces), std::end(faces), Utf16(face)) != std::end(faces);
     };
-    EXPECT_TRUE(found(converter_dialog::SongFaces, faces.song)) << faces.song.size();
-    EXPECT_TRUE(found(converter_dialog::KaiFaces, faces.kai)) << faces.kai.size();
+    EXPECT_TRUE(found(converter_form::SongFaces, faces.song)) << faces.song.size();
+    EXPECT_TRUE(found(converter_form::KaiFaces, faces.kai)) << faces.kai.size();
 
     const auto fontOf = [&](int id) {
         LOGFONTW font{};

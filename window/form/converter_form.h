@@ -54,6 +54,28 @@ struct WidestText {
 inline constexpr WidestText WidestTexts[] = {{u"Cbl_Year", u"2026"}, {u"Cbl_Month", u"12"}, {u"Cbl_day", u"31"},
                                              {u"Combo1", u"2026"},   {u"Combo2", u"闰九"},  {u"Combo3", u"廿九"}};
 
+// The design's faces, and where a system lacks them the closest it has, in this order: Windows 10 and 11 have
+// KaiTi but no 楷体_GB2312, and every Windows has its Chinese UI face; on Linux (and under Wine) the Chinese faces
+// that distributions ship stand in: Debian's AR PL Song and Kai, then Noto CJK, then WenQuanYi.
+inline constexpr std::u16string_view SongFaces[] = {u"宋体",
+                                                    u"SimSun",
+                                                    u"NSimSun",
+                                                    u"Microsoft YaHei UI",
+                                                    u"AR PL UMing CN",
+                                                    u"Noto Serif CJK SC",
+                                                    u"Noto Sans CJK SC",
+                                                    u"WenQuanYi Zen Hei",
+                                                    u"WenQuanYi Micro Hei"};
+inline constexpr std::u16string_view KaiFaces[] = {u"楷体_GB2312",
+                                                   u"KaiTi",
+                                                   u"楷体",
+                                                   u"Microsoft YaHei UI",
+                                                   u"AR PL UKai CN",
+                                                   u"Noto Serif CJK SC",
+                                                   u"Noto Sans CJK SC",
+                                                   u"WenQuanYi Zen Hei",
+                                                   u"WenQuanYi Micro Hei"};
+
 inline constexpr std::u16string_view WindowCaption = u"岚舟阴阳历转换 1.0 ";
 inline constexpr std::u16string_view MessageBoxButton = u"确定";
 

@@ -23,8 +23,6 @@
 #include <QToolTip>
 #include <cstdio>
 #include <functional>
-#include <limits>
-#include <optional>
 
 #include "converter_form.h"
 #include "lunar_calendar.h"
@@ -42,17 +40,19 @@ std::u16string ToU16(const QString& text) {
     return std::u16string(text.utf16(), text.utf16() + text.size());
 }
 
-// The design asks for Windows' Song and Kai faces. Elsewhere the Chinese faces that Linux distributions ship
-// stand in for them, the closest first: Debian's AR PL Song and Kai, then Noto CJK, then WenQuanYi.
+// The form file asks for Windows' Song and Kai faces by their English names; every other name of the fallback
+// order (the form's) stands in for them, in that order.
 void RegisterFontFallbacks() {
     static const bool registered = [] {
-        const QStringList common = {QStringLiteral("Noto Serif CJK SC"), QStringLiteral("Noto Sans CJK SC"),
-                                    QStringLiteral("WenQuanYi Zen Hei"), QStringLiteral("WenQuanYi Micro Hei")};
-        QFont::insertSubstitutions(QStringLiteral("SimSun"),
-                                   QStringList{QStringLiteral("宋体"), QStringLiteral("AR PL UMing CN")} + common);
-        QFont::insertSubstitutions(
-            QStringLiteral("KaiTi"),
-            QStringList{QStringLiteral("楷体_GB2312"), QStringLiteral("AR PL UKai CN")} + common);
+        const auto substitute = [](const QString& family, const auto& faces) {
+            QStringList others;
+            for (const std::u16string_view face : faces) {
+                if (ToQString(face) != family) others << ToQString(face);
+            }
+            QFont::insertSubstitutions(family, others);
+        };
+        substitute(QStringLiteral("SimSun"), converter_form::SongFaces);
+        substitute(QStringLiteral("KaiTi"), converter_form::KaiFaces);
         return true;
     }();
     (void)registered;

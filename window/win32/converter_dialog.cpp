@@ -121,9 +121,9 @@ bool FaceExists(const wchar_t* face) {
     return found;
 }
 
-std::wstring FirstFaceFound(std::span<const wchar_t* const> faces) {
-    for (const wchar_t* face : faces) {
-        if (FaceExists(face)) return face;
+std::wstring FirstFaceFound(std::span<const std::u16string_view> faces) {
+    for (const std::u16string_view face : faces) {
+        if (FaceExists(Wide(face).c_str())) return Wide(face);
     }
     NONCLIENTMETRICSW metrics{};
     metrics.cbSize = sizeof(metrics);
@@ -558,7 +558,8 @@ void InitDialog(HWND window, const std::chrono::year_month_day& today) {
     dialog->layout = ReadTemplateLayout(reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(window, GWLP_HINSTANCE)))
                          .value_or(TemplateLayout{});
     // Looking fonts up is slow where many are installed (a second under Wine); the answer stays for the process.
-    static const std::wstring songFace = FirstFaceFound(SongFaces), kaiFace = FirstFaceFound(KaiFaces);
+    static const std::wstring songFace = FirstFaceFound(converter_form::SongFaces),
+                              kaiFace = FirstFaceFound(converter_form::KaiFaces);
     dialog->songFace = songFace;
     dialog->kaiFace = kaiFace;
     const auto box = [window](int id, bool editable) {

@@ -18,28 +18,8 @@ int RunMessageLoop(HWND window);
 // Today in the system's local time.
 std::chrono::year_month_day LocalToday();
 
-// The design's faces, and where a system lacks them the closest it has, in this order: Windows 10 and 11 have
-// KaiTi but no 楷体_GB2312, and every Windows has its Chinese UI face; under Wine, Linux's own Chinese faces stand
-// in. Where none is found, the system's message face is taken.
-inline constexpr const wchar_t* SongFaces[] = {L"宋体",
-                                               L"SimSun",
-                                               L"NSimSun",
-                                               L"Microsoft YaHei UI",
-                                               L"AR PL UMing CN",
-                                               L"Noto Serif CJK SC",
-                                               L"Noto Sans CJK SC",
-                                               L"WenQuanYi Zen Hei"};
-inline constexpr const wchar_t* KaiFaces[] = {L"楷体_GB2312",
-                                              L"KaiTi",
-                                              L"楷体",
-                                              L"Microsoft YaHei UI",
-                                              L"AR PL UKai CN",
-                                              L"Noto Serif CJK SC",
-                                              L"Noto Sans CJK SC",
-                                              L"WenQuanYi Zen Hei"};
-
 // The faces of the window's fonts as Windows found them: the Song face of the controls and the Kai face of the
-// group boxes, after the fallbacks.
+// group boxes, the first of the form's fallback order that the system has, else its message face.
 struct FontFaces {
     std::wstring song, kai;
 };
