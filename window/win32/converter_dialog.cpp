@@ -332,10 +332,15 @@ void FitFieldHeight(HWND box, int fieldHeight) {
     }
 }
 
-// The boxes by their names in the window design.
-constexpr std::pair<int, std::u16string_view> BoxNames[] = {{IDC_Cbl_Year, u"Cbl_Year"}, {IDC_Cbl_Month, u"Cbl_Month"},
-                                                            {IDC_Cbl_day, u"Cbl_day"},   {IDC_Combo1, u"Combo1"},
-                                                            {IDC_Combo2, u"Combo2"},     {IDC_Combo3, u"Combo3"}};
+// The six boxes: their identifiers, their names in the window design, and what screen readers call them.
+struct DesignBox {
+    int id;
+    std::u16string_view name;
+    const wchar_t* accessibleName;
+};
+constexpr DesignBox Boxes[] = {{IDC_Cbl_Year, u"Cbl_Year", L"阳历年"}, {IDC_Cbl_Month, u"Cbl_Month", L"阳历月"},
+                               {IDC_Cbl_day, u"Cbl_day", L"阳历日"},   {IDC_Combo1, u"Combo1", L"阴历年"},
+                               {IDC_Combo2, u"Combo2", L"阴历月"},     {IDC_Combo3, u"Combo3", L"阴历日"}};
 
 // A box of the design is sized for Windows' Song face; where the face in use needs more for the box's widest text,
 // the box grows by the pixels it lacks, to the right, and keeps its place. Gives those pixels.
@@ -356,10 +361,10 @@ int LackingWidth(HWND box, std::u16string_view widestText, HFONT font) {
 }
 
 std::u16string_view WidestTextOf(int id) {
-    for (const auto& [boxId, name] : BoxNames) {
-        if (boxId != id) continue;
+    for (const DesignBox& box : Boxes) {
+        if (box.id != id) continue;
         for (const auto& widest : converter_form::WidestTexts) {
-            if (widest.box == name) return widest.text;
+            if (widest.box == box.name) return widest.text;
         }
     }
     return {};
@@ -513,8 +518,8 @@ void AddTips(Dialog& dialog, HINSTANCE instance) {
         SendMessageW(dialog.tips, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
     };
     for (const int frame : {IDC_Frame1, IDC_Frame2}) add(0, static_cast<UINT_PTR>(frame), RECT{});
-    for (const auto& [id, name] : BoxNames) {
-        const HWND box = GetDlgItem(dialog.window, id);
+    for (const DesignBox& designBox : Boxes) {
+        const HWND box = GetDlgItem(dialog.window, designBox.id);
         add(TTF_IDISHWND, reinterpret_cast<UINT_PTR>(box), RECT{});
         COMBOBOXINFO info{};
         info.cbSize = sizeof(info);
@@ -588,12 +593,10 @@ void InitDialog(HWND window, const std::chrono::year_month_day& today) {
     SendMessageW(window, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(dialog->largeIcon));
 
     // Screen readers hear each box by what it holds, and its value and the group's tip.
-    const std::pair<int, const wchar_t*> accessibleNames[] = {{IDC_Cbl_Year, L"阳历年"}, {IDC_Cbl_Month, L"阳历月"},
-                                                              {IDC_Cbl_day, L"阳历日"},  {IDC_Combo1, L"阴历年"},
-                                                              {IDC_Combo2, L"阴历月"},   {IDC_Combo3, L"阴历日"}};
-    for (const auto& [id, name] : accessibleNames) {
-        named_box_accessible::Name(GetDlgItem(window, id), {name, [window, id] { return Wide(ShownText(window, id)); },
-                                                            [window, id] { return Wide(TipText(window, id)); }});
+    for (const auto& [id, name, accessibleName] : Boxes) {
+        named_box_accessible::Name(GetDlgItem(window, id),
+                                   {accessibleName, [window, id] { return Wide(ShownText(window, id)); },
+                                    [window, id] { return Wide(TipText(window, id)); }});
     }
 
     Dialog& self = *dialog;
