@@ -38,6 +38,19 @@ install_packages() {
     DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
+# start_virtual_display [SCREEN]: starts Xvfb on a free display (SCREEN like 1024x768x24), exports DISPLAY and
+# sets xvfb_pid, which the caller stops.
+start_virtual_display() {
+    local display_file
+    display_file="$(mktemp)"
+    Xvfb -displayfd 3 -screen 0 "${1:-1024x768x24}" -nolisten tcp 3>"$display_file" >/dev/null 2>&1 &
+    xvfb_pid=$!
+    for _ in $(seq 50); do [ -s "$display_file" ] && break; sleep 0.1; done
+    DISPLAY=":$(cat "$display_file")"
+    export DISPLAY
+    rm -f "$display_file"
+}
+
 # configure_windows BUILD_DIR [cmake options...]: the cross-build with Debian's mingw-w64.
 configure_windows() {
     local build_dir="$1"
