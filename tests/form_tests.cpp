@@ -176,6 +176,11 @@ TEST(ConverterForm, GroupTipsFollowWhatTheBoxesShow) {
         EXPECT_EQ(tips(window).solar, u"星期日");
         window.Type(window.solarDay, u"x");
         EXPECT_EQ(tips(window).solar, u"");
+        window.Type(window.solarDay, u"261");  // not 261 - 256 = day 5
+        EXPECT_EQ(tips(window).solar, u"");
+        window.Type(window.solarDay, u"5");
+        window.Type(window.solarMonth, u"266");  // not month 10
+        EXPECT_EQ(tips(window).solar, u"");
         window.Type(window.solarDay, u"");
         EXPECT_EQ(tips(window).solar, u"");
     }

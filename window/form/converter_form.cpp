@@ -62,15 +62,21 @@ bool HoldsExactly(const FormBox& box, const std::vector<std::u16string>& items) 
     return true;
 }
 
-// What a number box's text stands for: its item of the same number ("05" is item "5"); -1 for none.
-int NumberItemIndex(const FormBox& box, std::u16string_view text) {
-    if (text.empty() || text.size() > 9) return -1;
+// A typed number as the conversion reads a date's field: ASCII digits only ("05" is 5), at most nine of them.
+std::optional<int> ReadDigits(std::u16string_view text) {
+    if (text.empty() || text.size() > 9) return std::nullopt;
     int value = 0;
     for (const char16_t c : text) {
-        if (c < u'0' || c > u'9') return -1;
+        if (c < u'0' || c > u'9') return std::nullopt;
         value = value * 10 + (c - u'0');
     }
-    return box.FindItem(Number(value));
+    return value;
+}
+
+// What a number box's text stands for: its item of the same number ("05" is item "5"); -1 for none.
+int NumberItemIndex(const FormBox& box, std::u16string_view text) {
+    const auto value = ReadDigits(text);
+    return value ? box.FindItem(Number(*value)) : -1;
 }
 
 // What the lunar month box's text stands for: the month's item, also for a leap month ("闰九" is item "九").
@@ -113,17 +119,6 @@ std::u16string IsoDateText(const std::chrono::year_month_day& date) {
     return padded(static_cast<int>(date.year()), 4) + u'-' +
            padded(static_cast<int>(static_cast<unsigned>(date.month())), 2) + u'-' +
            padded(static_cast<int>(static_cast<unsigned>(date.day())), 2);
-}
-
-// A typed date field: ASCII digits only, as the conversion reads them ("05" is 5).
-std::optional<unsigned> ReadDateField(std::u16string_view text) {
-    if (text.empty() || text.size() > 5) return std::nullopt;
-    unsigned value = 0;
-    for (const char16_t c : text) {
-        if (c < u'0' || c > u'9') return std::nullopt;
-        value = value * 10 + static_cast<unsigned>(c - u'0');
-    }
-    return value;
 }
 
 template <typename Handler>
@@ -177,12 +172,13 @@ std::u16string ConverterForm::LunarGroupTip() const noexcept {
 
 std::u16string ConverterForm::SolarGroupTip() const noexcept {
     try {
-        const auto year = ReadDateField(boxes_.Cbl_Year.ShownText());
-        const auto month = ReadDateField(boxes_.Cbl_Month.ShownText());
-        const auto day = ReadDateField(boxes_.Cbl_day.ShownText());
-        if (!year || !month || !day || *year > 9999) return {};
-        return lc::WeekdayName(std::chrono::year{static_cast<int>(*year)} / std::chrono::month{*month} /
-                               std::chrono::day{*day});
+        const auto year = ReadDigits(boxes_.Cbl_Year.ShownText());
+        const auto month = ReadDigits(boxes_.Cbl_Month.ShownText());
+        const auto day = ReadDigits(boxes_.Cbl_day.ShownText());
+        // std::chrono keeps a month and a day in a byte: larger numbers are no date, not another one.
+        if (!year || !month || !day || *year > 9999 || *month > 12 || *day > 31) return {};
+        return lc::WeekdayName(std::chrono::year{*year} / std::chrono::month{static_cast<unsigned>(*month)} /
+                               std::chrono::day{static_cast<unsigned>(*day)});
     } catch (...) {
         return {};
     }
