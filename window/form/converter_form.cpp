@@ -101,7 +101,7 @@ std::optional<std::chrono::year_month_day> ReadShortDate(std::u16string_view tex
             return std::nullopt;
         }
     }
-    if (field != 2 || !digitSeen) return std::nullopt;
+    if (field != 2 || !digitSeen || fields[1] > 12 || fields[2] > 31) return std::nullopt;
     const std::chrono::year_month_day date{std::chrono::year{fields[0]},
                                            std::chrono::month{static_cast<unsigned>(fields[1])},
                                            std::chrono::day{static_cast<unsigned>(fields[2])}};
