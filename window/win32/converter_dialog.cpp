@@ -558,10 +558,10 @@ void FillTip(Dialog& dialog, NMTTDISPINFOW& request) {
 }
 
 void InitDialog(HWND window, const std::chrono::year_month_day& today) {
+    const auto instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(window, GWLP_HINSTANCE));
     auto dialog = std::make_unique<Dialog>();
     dialog->window = window;
-    dialog->layout = ReadTemplateLayout(reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(window, GWLP_HINSTANCE)))
-                         .value_or(TemplateLayout{});
+    dialog->layout = ReadTemplateLayout(instance).value_or(TemplateLayout{});
     // Looking fonts up is slow where many are installed (a second under Wine); the answer stays for the process.
     static const std::wstring songFace = FirstFaceFound(converter_form::SongFaces),
                               kaiFace = FirstFaceFound(converter_form::KaiFaces);
@@ -581,7 +581,6 @@ void InitDialog(HWND window, const std::chrono::year_month_day& today) {
                                   *dialog->Combo2, *dialog->Combo3},
         [window](std::u16string_view message) { ShowWrongDateMessage(window, DialogOf(window)->songFont, message); });
 
-    const auto instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(window, GWLP_HINSTANCE));
     const UINT dpi = GetDpiForWindow(window);
     const auto icon = [instance](int width, int height) {
         return static_cast<HICON>(
