@@ -510,6 +510,29 @@ TEST(WindowsWindow, ScreenReadersHearWhatEachBoxHolds) {
     EXPECT_EQ(HeardFrom(window.Control(IDC_Cbl_Year)).description, L"星期六");  // 2026-12-05
 }
 
+// One notch of the wheel towards the user over a box (or its text field) steps down its list; a month step is a
+// choice of that month.
+TEST(WindowsWindow, TheWheelStepsFromTheShownItem) {
+    Window window;
+    window.Open(std::chrono::year{2026} / 1 / 22);
+    const auto wheel = [&](HWND over, int notches) {
+        SendMessageW(over, WM_MOUSEWHEEL, MAKEWPARAM(0, -notches * WHEEL_DELTA), 0);
+        Pump(window.dialog);
+    };
+    wheel(window.Control(IDC_Cbl_day), 1);
+    EXPECT_EQ(window.Shown(IDC_Cbl_day), u"23");
+    wheel(Window::EditOf(window.Control(IDC_Cbl_Year)), -2);
+    EXPECT_EQ(window.Shown(IDC_Cbl_Year), u"2024");
+    wheel(Window::EditOf(window.Control(IDC_Cbl_Month)), 1);  // to February of 2024: the day list follows at once
+    EXPECT_EQ(window.Shown(IDC_Cbl_Month), u"2");
+    EXPECT_EQ(window.SolarDayItems().size(), 29U);
+    window.Type(IDC_Combo2, u"闰九");
+    wheel(Window::EditOf(window.Control(IDC_Combo2)), 1);
+    EXPECT_EQ(window.Shown(IDC_Combo2), u"十");
+    wheel(window.Control(IDC_Combo3), -50);  // past the first item: the first
+    EXPECT_EQ(window.Shown(IDC_Combo3), u"初一");
+}
+
 TEST(WindowsWindow, IconIsTheProgramsOwn) {
     Window window;
     window.Open(std::chrono::year{2014} / 10 / 24);

@@ -557,6 +557,29 @@ void FillTip(Dialog& dialog, NMTTDISPINFOW& request) {
     request.lpszText = dialog.tipText.data();
 }
 
+// One notch of the wheel over a box, its list closed, steps to the item before or after the current one, as the
+// arrow keys do, and a step in a month box is a choice of that month. Windows' own boxes do not all do this (Wine's
+// do not), so the window does it for them, the same everywhere.
+LRESULT CALLBACK StepOnWheel(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR data) {
+    if (message == WM_NCDESTROY) RemoveWindowSubclass(window, StepOnWheel, 0);
+    if (message != WM_MOUSEWHEEL) return DefSubclassProc(window, message, wParam, lParam);
+    try {
+        auto& dialog = *reinterpret_cast<Dialog*>(data);
+        const HWND control = GetParent(window) == dialog.window ? window : GetParent(window);
+        Win32FormBox* box = dialog.BoxOf(control);
+        if (!box || SendMessageW(control, CB_GETDROPPEDSTATE, 0, 0))
+            return DefSubclassProc(window, message, wParam, lParam);
+        const int notches = GET_WHEEL_DELTA_WPARAM(wParam) / WHEEL_DELTA;
+        const int index = std::clamp(box->CurrentIndex() - notches, 0, box->ItemCount() - 1);
+        if (notches == 0 || index < 0 || index == box->CurrentIndex()) return 0;
+        box->SelectItem(index);
+        if (box == dialog.Cbl_Month.get()) dialog.form->Cbl_Month_Click();
+        if (box == dialog.Combo2.get()) dialog.form->Combo2_Click();
+    } catch (...) {  // no exception may reach Windows' message loop
+    }
+    return 0;
+}
+
 void InitDialog(HWND window, const std::chrono::year_month_day& today) {
     const auto instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(window, GWLP_HINSTANCE));
     auto dialog = std::make_unique<Dialog>();
@@ -596,6 +619,16 @@ void InitDialog(HWND window, const std::chrono::year_month_day& today) {
         named_box_accessible::Name(GetDlgItem(window, id),
                                    {accessibleName, [window, id] { return Wide(ShownText(window, id)); },
                                     [window, id] { return Wide(TipText(window, id)); }});
+    }
+
+    for (const DesignBox& designBox : Boxes) {
+        const HWND control = GetDlgItem(window, designBox.id);
+        SetWindowSubclass(control, StepOnWheel, 0, reinterpret_cast<DWORD_PTR>(dialog.get()));
+        COMBOBOXINFO info{};
+        info.cbSize = sizeof(info);
+        if (GetComboBoxInfo(control, &info) && info.hwndItem && info.hwndItem != control) {
+            SetWindowSubclass(info.hwndItem, StepOnWheel, 0, reinterpret_cast<DWORD_PTR>(dialog.get()));
+        }
     }
 
     Dialog& self = *dialog;
