@@ -103,7 +103,7 @@ inline constexpr std::u16string_view SolarTermNames =
 // them: a term falls on the day on which the sun's apparent ecliptic longitude reaches its multiple of 15 degrees.
 // A table, not a computation in the program: 29 terms fall within five minutes of a midnight and 1951's 冬至 one
 // second after one, so a solar theory (VSOP87 with nutation, aberration and delta T) would have to be right to the
-// second to put them on their days; the table is right by construction and costs two shifts per call. Each term
+// second to put them on their days; the table is right by construction, and a call is a lookup and a shift. Each term
 // falls on one of four days of its month in these years, so a year is 24 two-bit offsets from each term's earliest
 // day: 1,632 bytes in all. Written by scripts/solar-term-table from tests/data/solar-terms.tsv; the tests read it
 // back against that list on every day.
