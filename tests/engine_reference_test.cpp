@@ -132,7 +132,8 @@ TEST(SolarTerms, EveryGregorianDayHasTheReferencesTerm) {
     int dayCount = 0, termCount = 0;
     for (sys_days day = std::chrono::year{1899} / 12 / 1; day <= std::chrono::year{2101} / 1 / 31; day += days{1}) {
         const auto found = terms.find(day);
-        const std::u16string_view expected = InSolarRange(day) && found != terms.end() ? found->second : u"";
+        const std::u16string_view expected =
+            InSolarRange(day) && found != terms.end() ? std::u16string_view(found->second) : std::u16string_view();
         const year_month_day date{day};
         ASSERT_EQ(lc::SolarTermName(date), expected)
             << static_cast<int>(date.year()) << '-' << static_cast<unsigned>(date.month()) << '-'
