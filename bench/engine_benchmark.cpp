@@ -1,6 +1,7 @@
 // The engine's two conversions against ICU's Chinese calendar and against the least work a table-driven
 // converter must do (a binary search over precomputed month starts, no text). Prints nanoseconds per
-// conversion and the ratios ICU / engine and engine / floor, all from the same run.
+// conversion and the ratios ICU / engine and engine / floor, all from the same run; and what the tips' second
+// lines cost: the solar term of a day and the festival of a lunar date.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -61,6 +62,7 @@ LunarArgs ParseLunar(const std::u16string& text) {
 // window's text costs it, and not a cache miss per date.
 struct Inputs {
     std::vector<sys_days> spreadDays, allDays;
+    std::vector<year_month_day> allDates;
     std::u16string solarBuffer;
     std::vector<std::u16string_view> spreadSolar, allSolar;
     std::vector<LunarArgs> spreadLunar, allLunar;
@@ -72,6 +74,7 @@ struct Inputs {
             places.emplace_back(solarBuffer.size(), solar.size());
             solarBuffer += solar;
             allDays.push_back(day);
+            allDates.emplace_back(day);
             allLunar.push_back(ParseLunar(lc::SolarToLunar(solar)));
         }
         for (std::size_t i = 0; i < allDays.size(); ++i) {
@@ -184,6 +187,20 @@ void FloorLunarToSolar(benchmark::State& state, const std::vector<LunarArgs>& in
     const Floor& floor = FloorTable();
     for (auto _ : state) {
         for (const auto& d : inputs) benchmark::DoNotOptimize(floor.ToSolar(d));
+    }
+    SetConversions(state, inputs.size());
+}
+
+void EngineSolarTermName(benchmark::State& state, const std::vector<year_month_day>& inputs) {
+    for (auto _ : state) {
+        for (const auto& date : inputs) benchmark::DoNotOptimize(lc::SolarTermName(date));
+    }
+    SetConversions(state, inputs.size());
+}
+
+void EngineLunarFestivalName(benchmark::State& state, const std::vector<LunarArgs>& inputs) {
+    for (auto _ : state) {
+        for (const auto& d : inputs) benchmark::DoNotOptimize(lc::LunarFestivalName(d.year, d.month, d.day, d.leap));
     }
     SetConversions(state, inputs.size());
 }
@@ -311,6 +328,8 @@ void PrintRatios(const std::map<std::string, double>& ns) {
         }
     }
     std::printf("%-28s %12.1f\n", "result text alone", find("ResultTextAlone/Spread"));
+    std::printf("%-28s %12.1f\n", "solar term, all days", find("EngineSolarTermName/AllDays"));
+    std::printf("%-28s %12.1f\n", "festival, all days", find("EngineLunarFestivalName/AllDays"));
 }
 
 void RegisterAll() {
@@ -324,6 +343,8 @@ void RegisterAll() {
     benchmark::RegisterBenchmark("FloorSolarToLunar/AllDays", FloorSolarToLunar, in.allDays);
     benchmark::RegisterBenchmark("EngineLunarToSolar/AllDays", EngineLunarToSolar, in.allLunar);
     benchmark::RegisterBenchmark("FloorLunarToSolar/AllDays", FloorLunarToSolar, in.allLunar);
+    benchmark::RegisterBenchmark("EngineSolarTermName/AllDays", EngineSolarTermName, in.allDates);
+    benchmark::RegisterBenchmark("EngineLunarFestivalName/AllDays", EngineLunarFestivalName, in.allLunar);
 #ifdef LUNAR_HAVE_ICU
     benchmark::RegisterBenchmark("IcuSolarToLunar/Spread", IcuSolarToLunar, in.spreadDays);
     benchmark::RegisterBenchmark("IcuLunarToSolar/Spread", IcuLunarToSolar, in.spreadLunar);

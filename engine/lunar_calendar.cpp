@@ -394,6 +394,63 @@ std::u16string WeekdayName(std::chrono::year_month_day date) {
     return std::u16string(u"星期") + WeekdayNames[weekday.c_encoding()];
 }
 
+namespace {
+
+constexpr int SolarTermYearCount = LastTableYear - FirstSolarYear + 1;
+static_assert(SolarTermTable.size() == SolarTermYearCount && SolarTermNames.size() == 2 * SolarTermFirstDays.size());
+
+// Every entry has its 12 digits and no more, and a month's two terms stay in order within the month whatever their
+// offsets (0 to 3 days).
+constexpr bool SolarTermTableIsWellFormed() {
+    for (const std::uint64_t entry : SolarTermTable) {
+        if (entry >> 48 != 0) return false;
+    }
+    for (std::size_t month = 0; month < 12; ++month) {
+        const int first = SolarTermFirstDays[2 * month], second = SolarTermFirstDays[2 * month + 1];
+        if (first < 1 || first + 3 >= second || second + 3 > 28) return false;
+    }
+    return true;
+}
+static_assert(SolarTermTableIsWellFormed(), "every entry of the solar term table must be readable");
+
+// The length of a regular lunar month of the table; nothing outside it.
+std::optional<int> RegularMonthLength(int year, int month) {
+    if (year < FirstTableYear || year > LastTableYear || month < 1 || month > 12) return std::nullopt;
+    const YearLayout& layout = YearLayouts[static_cast<std::size_t>(year - FirstTableYear)];
+    // A leap month earlier in the year stands before this one.
+    const int position = month - 1 + (layout.leapMonth > 0 && month > layout.leapMonth ? 1 : 0);
+    if (position >= layout.monthCount) return std::nullopt;
+    return layout.MonthLength(position);
+}
+
+}  // namespace
+
+std::u16string_view SolarTermName(std::chrono::year_month_day date) noexcept {
+    if (!date.ok()) return {};
+    const int year = static_cast<int>(date.year());
+    if (year < FirstSolarYear || year > LastTableYear) return {};
+    const auto month = static_cast<unsigned>(date.month());  // 1-12, for the date is valid
+    const auto day = static_cast<unsigned>(date.day());
+    const std::uint64_t entry = SolarTermTable[static_cast<std::size_t>(year - FirstSolarYear)];
+    const auto digit = static_cast<unsigned>(entry >> (4 * (12 - month))) & 0xF;
+    const std::size_t firstTerm = 2 * (month - 1);
+    if (day == SolarTermFirstDays[firstTerm] + (digit >> 2)) return SolarTermNames.substr(firstTerm * 2, 2);
+    if (day == SolarTermFirstDays[firstTerm + 1] + (digit & 3)) return SolarTermNames.substr(firstTerm * 2 + 2, 2);
+    return {};
+}
+
+std::u16string_view LunarFestivalName(int year, int month, int day, bool leap) noexcept {
+    // A festival is kept on the regular month; the leap month that follows it has none.
+    if (leap || day < 1) return {};
+    const auto length = RegularMonthLength(year, month);
+    if (!length || day > *length) return {};
+    if (month == 12 && day == *length) return NewYearsEveName;
+    for (const LunarFestival& festival : LunarFestivals) {
+        if (festival.month == month && festival.day == day) return festival.name;
+    }
+    return {};
+}
+
 std::u16string SolarToLunar(std::u16string_view solarDate) noexcept {
     try {
         const auto date = ReadSolarDate(solarDate);

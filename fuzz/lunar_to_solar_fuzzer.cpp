@@ -1,4 +1,5 @@
-// LunarToSolar on any 16-bit year, month and day and either leap choice.
+// LunarToSolar and LunarFestivalName on any 16-bit year, month and day and either leap choice; and SolarTermName on the
+// same numbers read as a Gregorian date, valid or not.
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
@@ -43,6 +44,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const bool beyondMonth = converted && day > converted->days;
     Require(messages == (beyondMonth ? 1 : 0));
     Require(solar.empty() == (!inRange || beyondMonth));
+    // A festival only on a date that converts, and never in a leap month.
+    Require(lunar_calendar::LunarFestivalName(year, month, day, leapChosen).empty() ||
+            (!solar.empty() && !converted->leap));
+
+    const std::chrono::year_month_day gregorian{std::chrono::year{year},
+                                                std::chrono::month{static_cast<unsigned>(month) & 0xFF},
+                                                std::chrono::day{static_cast<unsigned>(day) & 0xFF}};
+    const std::u16string_view term = lunar_calendar::SolarTermName(gregorian);
+    const bool termDay =
+        gregorian.ok() && gregorian.year() >= std::chrono::year{1900} && gregorian.year() <= std::chrono::year{2100};
+    Require(term.empty() || (termDay && term.size() == 2 && lunar_calendar::SolarTermNames.find(term) % 2 == 0));
+
     if (solar.empty()) return 0;
 
     Require(std::chrono::sys_days{*date} == converted->firstDay + std::chrono::days{day - 1});

@@ -1,4 +1,4 @@
-// Every lunar month of 1899-2100 and every Gregorian day of 1900-2100, against the reference list.
+// Every lunar month of 1899-2100 and every Gregorian day of 1900-2100, against the reference lists.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -122,6 +122,31 @@ TEST(RoundTrip, EveryGregorianDayComesBackThroughItsLunarDate) {
         ++dayCount;
     }
     EXPECT_EQ(dayCount, 73414);
+}
+
+// Every day of 1900-2100 has the reference's term, or none; so has no day of the month before or after those years,
+// and no invalid date.
+TEST(SolarTerms, EveryGregorianDayHasTheReferencesTerm) {
+    const auto terms = reference::LoadSolarTerms();
+    ASSERT_EQ(terms.size(), 4824U);
+    int dayCount = 0, termCount = 0;
+    for (sys_days day = std::chrono::year{1899} / 12 / 1; day <= std::chrono::year{2101} / 1 / 31; day += days{1}) {
+        const auto found = terms.find(day);
+        const std::u16string_view expected =
+            InSolarRange(day) && found != terms.end() ? std::u16string_view(found->second) : std::u16string_view();
+        const year_month_day date{day};
+        ASSERT_EQ(lc::SolarTermName(date), expected)
+            << static_cast<int>(date.year()) << '-' << static_cast<unsigned>(date.month()) << '-'
+            << static_cast<unsigned>(date.day());
+        dayCount += InSolarRange(day) ? 1 : 0;
+        termCount += expected.empty() ? 0 : 1;
+    }
+    EXPECT_EQ(dayCount, 73414);
+    EXPECT_EQ(termCount, 4824);
+    using std::chrono::year;
+    for (const year_month_day invalid : {year{2026} / 2 / 30, year{2026} / 13 / 7, year{2026} / 12 / 0}) {
+        EXPECT_EQ(lc::SolarTermName(invalid), u"");
+    }
 }
 
 }  // namespace

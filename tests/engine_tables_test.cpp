@@ -1,4 +1,4 @@
-// The year table, its decoding, the calendar's names and the Gregorian month lengths.
+// The year table, its decoding, the calendar's names, the festivals and the Gregorian month lengths.
 #include <gtest/gtest.h>
 
 #include <limits>
@@ -179,6 +179,62 @@ TEST(WeekdayName, OfGregorianDates) {
         {year{2014} / 2 / 30, u""},        {year{2014} / 13 / 1, u""},
     };
     for (const auto& [date, name] : cases) EXPECT_EQ(lc::WeekdayName(date), name);
+}
+
+// Each festival once; 除夕 on the last day of 腊月, 廿九 or 三十; nothing in a leap month, on a day the month lacks or
+// outside the table.
+TEST(LunarFestivalName, FollowsTheCalendarsRules) {
+    struct FestivalCase {
+        int year, month, day;
+        bool leap;
+        std::u16string_view name;
+    };
+    const FestivalCase cases[] = {
+        // Each festival once.
+        {2026, 1, 1, false, u"春节"},
+        {2026, 1, 15, false, u"元宵节"},
+        {2026, 2, 2, false, u"龙抬头"},
+        {2026, 5, 5, false, u"端午节"},
+        {2026, 7, 7, false, u"七夕节"},
+        {2026, 7, 15, false, u"中元节"},
+        {2026, 8, 15, false, u"中秋节"},
+        {2026, 9, 9, false, u"重阳节"},
+        {2026, 12, 8, false, u"腊八节"},
+        {2026, 12, 23, false, u"小年"},
+        {2026, 8, 14, false, u""},
+        {2026, 1, 2, false, u""},
+        // 除夕 in a 29-day 腊月, which has no 三十, and in a 30-day one after a leap month.
+        {2024, 12, 29, false, u"除夕"},
+        {2024, 12, 30, false, u""},
+        {2014, 12, 30, false, u"除夕"},
+        {2014, 12, 29, false, u""},
+        // The leap months after festivals' months, and a leap month the year does not have.
+        {2009, 5, 5, true, u""},
+        {2009, 5, 5, false, u"端午节"},
+        {2006, 7, 7, true, u""},
+        {2006, 7, 15, true, u""},
+        {1995, 8, 15, true, u""},
+        {2014, 9, 9, true, u""},
+        {2014, 9, 9, false, u"重阳节"},
+        {2026, 8, 15, true, u""},
+        // The table's first year and its last, and beyond them.
+        {1899, 1, 1, false, u"春节"},
+        {1899, 12, 30, false, u"除夕"},
+        {2100, 12, 29, false, u"除夕"},
+        {2100, 12, 30, false, u""},
+        {1898, 1, 1, false, u""},
+        {2101, 1, 1, false, u""},
+        // No such month or day.
+        {2026, 0, 1, false, u""},
+        {2026, 13, 1, false, u""},
+        {2026, 1, 0, false, u""},
+        {2026, 12, 31, false, u""},
+        {2026, -12, -23, false, u""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(lc::LunarFestivalName(c.year, c.month, c.day, c.leap), c.name)
+            << c.year << '/' << c.month << '/' << c.day << (c.leap ? " leap" : "");
+    }
 }
 
 }  // namespace

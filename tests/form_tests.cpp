@@ -101,6 +101,8 @@ public:
     Group Lunar() const { return {lunarYear.ShownText(), lunarMonth.ShownText(), lunarDay.ShownText()}; }
     std::vector<std::u16string> SolarDayItems() const { return solarDay.Items(); }
     std::vector<std::u16string> Messages() const { return messages; }
+    std::u16string SolarTip() const { return form->SolarGroupTip(); }
+    std::u16string LunarTip() const { return form->LunarGroupTip(); }
 };
 
 class SharedWindowCase : public testing::TestWithParam<window_cases::WindowCase> {};
@@ -159,10 +161,10 @@ TEST(ConverterForm, GroupTipsFollowWhatTheBoxesShow) {
     {
         MemoryWindow window;
         window.Open(std::chrono::year{2026} / 12 / 22);
-        EXPECT_EQ(tips(window), (Tips{u"丙午年（马年）", u"星期二"}));
+        EXPECT_EQ(tips(window), (Tips{u"丙午年（马年）", u"星期二\n冬至"}));
         window.FillSolar({u"1900", u"1", u"30"});
         window.PressSolarToLunar();  // lunar 1899, a year shown outside the list
-        EXPECT_EQ(tips(window), (Tips{u"己亥年（猪年）", u"星期二"}));
+        EXPECT_EQ(tips(window), (Tips{u"己亥年（猪年）\n除夕", u"星期二"}));
         window.FillLunar({u"2025", u"闰六", u"初一"});
         window.PressLunarToSolar();
         EXPECT_EQ(window.Solar(), (Group{u"2025", u"7", u"25"}));
@@ -187,7 +189,7 @@ TEST(ConverterForm, GroupTipsFollowWhatTheBoxesShow) {
     {
         MemoryWindow window;  // before the lunar New Year the lunar year is the one before
         window.Open(std::chrono::year{2015} / 2 / 18);
-        EXPECT_EQ(tips(window), (Tips{u"甲午年（马年）", u"星期三"}));
+        EXPECT_EQ(tips(window), (Tips{u"甲午年（马年）\n除夕", u"星期三"}));
     }
     {
         MemoryWindow window;  // a year outside the table has no stem and branch here

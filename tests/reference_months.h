@@ -1,5 +1,5 @@
-// The reference list of lunar months (first day, length, leap) that the tests and fuzzers hold the program to,
-// and readers of the program's date texts that do not rely on the program.
+// The reference list of lunar months (first day, length, leap) that the tests and fuzzers hold the program to, the
+// reference list of solar term days, and readers of the program's date texts that do not rely on the program.
 #pragma once
 
 #include <chrono>
@@ -42,6 +42,39 @@ inline std::vector<LunarMonth> LoadLunarMonths() {
         months.push_back(row);
     }
     return months;
+}
+
+// The day of each solar term of 1900-2100 and its name ("冬至"), from the reference list of terms.
+inline std::map<std::chrono::sys_days, std::u16string> LoadSolarTerms() {
+    std::ifstream file(std::filesystem::path(reinterpret_cast<const char8_t*>(LUNAR_SOLAR_TERMS_FILE)));
+    if (!file) throw std::runtime_error("cannot open " LUNAR_SOLAR_TERMS_FILE);
+    std::map<std::chrono::sys_days, std::u16string> terms;
+    std::string line;
+    while (std::getline(file, line)) {
+        if (line.empty() || line.front() == '#') continue;
+        int y = 0, m = 0, d = 0;
+        char dash1 = 0, dash2 = 0, tab = 0;
+        std::istringstream fields(line);
+        fields >> y >> dash1 >> m >> dash2 >> d >> std::noskipws >> tab;
+        std::string utf8;
+        std::getline(fields, utf8);
+        // Two characters of three UTF-8 bytes each: the names are all in the Basic Multilingual Plane.
+        if (!fields || dash1 != '-' || dash2 != '-' || tab != '\t' || utf8.size() != 6) {
+            throw std::runtime_error("bad solar term line: " + line);
+        }
+        std::u16string name;
+        for (std::size_t i = 0; i < utf8.size(); i += 3) {
+            const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(utf8[i + k]); };
+            if ((byte(0) & 0xF0) != 0xE0 || (byte(1) & 0xC0) != 0x80 || (byte(2) & 0xC0) != 0x80) {
+                throw std::runtime_error("bad solar term name: " + line);
+            }
+            name += static_cast<char16_t>((byte(0) & 0x0F) << 12 | (byte(1) & 0x3F) << 6 | (byte(2) & 0x3F));
+        }
+        if (!terms.emplace(std::chrono::year{y} / m / d, name).second) {
+            throw std::runtime_error("two terms on one day: " + line);
+        }
+    }
+    return terms;
 }
 
 inline std::u16string Ascii(const std::string& text) {

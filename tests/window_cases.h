@@ -41,6 +41,10 @@ struct WindowCase {
     Group lunarAfter{};
     int solarDayItems = -1;         // the items of the solar day list afterwards, "1" to this; -1: not checked
     std::u16string_view message{};  // the one message box shown, or empty for none
+    // What hovering over each group shows afterwards, and what screen readers get as its boxes' description, where
+    // the face has one; empty for no tip.
+    bool checksTips = false;
+    std::u16string_view solarTip{}, lunarTip{};
 };
 
 inline Group G(std::u16string year, std::u16string month, std::u16string day) {
@@ -105,6 +109,23 @@ inline WindowCase MonthChoice(std::string_view name, std::u16string year, std::u
     return c;
 }
 
+// A case that also states the groups' tips afterwards.
+inline WindowCase WithTips(WindowCase c, std::u16string_view solarTip, std::u16string_view lunarTip) {
+    c.checksTips = true;
+    c.solarTip = solarTip;
+    c.lunarTip = lunarTip;
+    return c;
+}
+
+// A group filled in, and no conversion, in a window opened on 5 May 2020 (立夏, lunar 2020 四月十三): the tips.
+inline WindowCase FilledTips(std::string_view name, bool solar, Group group, std::u16string_view solarTip,
+                             std::u16string_view lunarTip) {
+    WindowCase c{name, 2020y / 5 / 5};
+    (solar ? c.fillsSolar : c.fillsLunar) = true;
+    (solar ? c.solar : c.lunar) = std::move(group);
+    return WithTips(std::move(c), solarTip, lunarTip);
+}
+
 inline const std::vector<WindowCase>& Cases() {
     static const std::vector<WindowCase> cases = {
         Opening("opens in a leap ninth month", 2014y / 10 / 24, G(u"2014", u"闰九", u"初一"), 31),
@@ -152,6 +173,27 @@ inline const std::vector<WindowCase>& Cases() {
         Refused("day 30 of a short first month", G(u"2014", u"正", u"三十"), u"正"),
         Refused("day 30 of a short leap month", G(u"2014", u"闰九", u"三十"), u"九"),
         Refused("day 30 of a short regular month", G(u"2017", u"六", u"三十"), u"六"),
+
+        WithTips(Opening("opens on the winter solstice", 2026y / 12 / 22, G(u"2026", u"冬", u"十四"), 31),
+                 u"星期二\n冬至", u"丙午年（马年）"),
+        WithTips(Opening("opens on the Mid-Autumn Festival", 2026y / 9 / 25, G(u"2026", u"八", u"十五"), 30), u"星期五",
+                 u"丙午年（马年）\n中秋节"),
+        WithTips(Opening("opens on the lunar New Year's eve of 1899", 1900y / 1 / 30, G(u"1899", u"腊", u"三十"), 31),
+                 u"星期二", u"己亥年（猪年）\n除夕"),
+        WithTips(ToSolar("from the Dragon Boat Festival", G(u"2009", u"五", u"初五"), G(u"2009", u"5", u"28"), u"五"),
+                 u"星期四", u"己丑年（牛年）\n端午节"),
+        WithTips(ToSolar("from the fifth of a leap fifth month", G(u"2009", u"闰五", u"初五"), G(u"2009", u"6", u"27"),
+                         u"闰五"),
+                 u"星期六", u"己丑年（牛年）"),
+        FilledTips("a leap month without a conversion", false, G(u"2014", u"闰九", u"初九"), u"星期二\n立夏",
+                   u"甲午年（马年）"),
+        FilledTips("the last day of a short twelfth month", false, G(u"2100", u"腊", u"廿九"), u"星期二\n立夏",
+                   u"庚申年（猴年）\n除夕"),
+        FilledTips("a day the twelfth month lacks", false, G(u"2100", u"腊", u"三十"), u"星期二\n立夏",
+                   u"庚申年（猴年）"),
+        FilledTips("a term typed with leading zeros", true, G(u"2026", u"012", u"07"), u"星期一\n大雪",
+                   u"庚子年（鼠年）"),
+        FilledTips("a typed invalid date", true, G(u"2026", u"2", u"30"), u"", u"庚子年（鼠年）"),
     };
     return cases;
 }
@@ -169,29 +211,34 @@ struct TestName {
     }
 };
 
+// A text of the Basic Multilingual Plane in UTF-8, in quotes and with each line break written as \n, for the messages
+// of Check.
+inline std::string Quoted(std::u16string_view text) {
+    std::string utf8 = "\"";
+    for (const char16_t unit : text) {
+        if (unit == u'\n') {
+            utf8 += "\\n";
+        } else if (unit < 0x80) {
+            utf8 += static_cast<char>(unit);
+        } else if (unit < 0x800) {
+            utf8 += static_cast<char>(0xC0 | (unit >> 6));
+            utf8 += static_cast<char>(0x80 | (unit & 0x3F));
+        } else {
+            utf8 += static_cast<char>(0xE0 | (unit >> 12));
+            utf8 += static_cast<char>(0x80 | ((unit >> 6) & 0x3F));
+            utf8 += static_cast<char>(0x80 | (unit & 0x3F));
+        }
+    }
+    return utf8 + '"';
+}
+
 // The check every face runs: opens the window, fills it in, takes the step and compares. Gives what differs,
 // or nothing where the face behaves as the case says.
 template <typename Window>
 std::string Check(Window& window, const WindowCase& c) {
     const auto narrow = [](const Group& g) {
         std::string text;
-        for (const std::u16string* part : {&g.year, &g.month, &g.day}) {
-            std::u16string_view rest = *part;
-            std::string utf8;
-            for (const char16_t unit : rest) {
-                if (unit < 0x80) {
-                    utf8 += static_cast<char>(unit);
-                } else if (unit < 0x800) {
-                    utf8 += static_cast<char>(0xC0 | (unit >> 6));
-                    utf8 += static_cast<char>(0x80 | (unit & 0x3F));
-                } else {
-                    utf8 += static_cast<char>(0xE0 | (unit >> 12));
-                    utf8 += static_cast<char>(0x80 | ((unit >> 6) & 0x3F));
-                    utf8 += static_cast<char>(0x80 | (unit & 0x3F));
-                }
-            }
-            text += '"' + utf8 + "\" ";
-        }
+        for (const std::u16string* part : {&g.year, &g.month, &g.day}) text += Quoted(*part) + ' ';
         return text;
     };
     window.Open(c.today);
@@ -232,6 +279,18 @@ std::string Check(Window& window, const WindowCase& c) {
     const std::vector<std::u16string> expectedMessages =
         c.message.empty() ? std::vector<std::u16string>{} : std::vector<std::u16string>{std::u16string(c.message)};
     if (messages != expectedMessages) differences += std::to_string(messages.size()) + " message boxes; ";
+    if (c.checksTips) {
+        const auto compare = [&](const char* what, const std::u16string& shown, std::u16string_view expected) {
+            if (shown != expected)
+                differences += std::string(what) + ' ' + Quoted(shown) + " instead of " + Quoted(expected) + "; ";
+        };
+        compare("solar tip", window.SolarTip(), c.solarTip);
+        compare("lunar tip", window.LunarTip(), c.lunarTip);
+        if constexpr (requires { window.SolarDescription(); }) {
+            compare("solar description", window.SolarDescription(), c.solarTip);
+            compare("lunar description", window.LunarDescription(), c.lunarTip);
+        }
+    }
     return differences;
 }
 

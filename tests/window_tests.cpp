@@ -202,7 +202,25 @@ class WindowTest : public QObject {
             for (const QString& text : messages->texts()) texts.push_back(U(text));
             return texts;
         }
+        std::u16string SolarTip() const { return U(OpenTipOver(test->Box("Cbl_Month"))); }
+        std::u16string LunarTip() const { return U(OpenTipOver(test->Box("Combo3"))); }
+        std::u16string SolarDescription() const { return U(DescriptionOf(test->Box("Cbl_Year"))); }
+        std::u16string LunarDescription() const { return U(DescriptionOf(test->Box("Combo2"))); }
     };
+
+    // The tip that opens over a widget, or nothing: a tip still open from before is let go first, so that what
+    // shows is this one.
+    static QString OpenTipOver(QWidget* widget) {
+        QToolTip::hideText();
+        (void)QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 2000);  // gone at once, or 300 ms on
+        const QPoint middle(widget->width() / 2, widget->height() / 2);
+        QHelpEvent hover(QEvent::ToolTip, middle, widget->mapToGlobal(middle));
+        QApplication::sendEvent(widget, &hover);
+        return QToolTip::isVisible() ? QToolTip::text() : QString();
+    }
+    static QString DescriptionOf(QWidget* box) {
+        return QAccessible::queryAccessibleInterface(box)->text(QAccessible::Description);
+    }
 
     static int DarkestGrey(const QImage& image) {
         int darkest = 255;
@@ -805,6 +823,26 @@ private slots:
         tipOver(Box("Cbl_day"));
         QTRY_VERIFY(!QToolTip::isVisible());  // no date, no tip
         QCOMPARE(description(Box("Cbl_day")), QString());
+    }
+
+    // A tip with a second line shows it below the first: one line's height more than a tip of one line.
+    void tipsShowTheirSecondLineBelowTheFirst() {
+        Open(QDate(2026, 12, 22));
+        const auto openTipHeight = [](QWidget* over) {
+            OpenTipOver(over);
+            for (QWidget* widget : QApplication::topLevelWidgets()) {
+                if (widget->inherits("QTipLabel") && widget->isVisible()) return widget->height();
+            }
+            return 0;
+        };
+        const int oneLine = openTipHeight(Box("Combo1"));
+        QCOMPARE(QToolTip::text(), u"丙午年（马年）"_qs);
+        const int twoLines = openTipHeight(Box("Cbl_Year"));
+        QCOMPARE(QToolTip::text(), u"星期二\n冬至"_qs);
+        const int lineHeight = QFontMetrics(QToolTip::font()).height();
+        QVERIFY2(twoLines - oneLine >= lineHeight,
+                 qPrintable(
+                     QStringLiteral("%1 and %2 pixels high, lines of %3").arg(oneLine).arg(twoLines).arg(lineHeight)));
     }
 
     // The cases every face of the window runs, here against the Qt window.

@@ -80,6 +80,10 @@ struct MessageBoxes {
     }
 };
 
+// What a tip shows when it opens over a control, and what a screen reader hears as the control's description.
+std::wstring TipOpenedOver(HWND dialog, HWND control);
+std::wstring DescriptionHeardFrom(HWND control);
+
 // The window on one day, and what a user does in it.
 class Window {
 public:
@@ -210,6 +214,10 @@ public:
         for (const auto& seen : MessageBoxes::seen) texts.push_back(Utf16(seen.text));
         return texts;
     }
+    std::u16string SolarTip() const { return Utf16(TipOpenedOver(dialog, Control(IDC_Cbl_Month))); }
+    std::u16string LunarTip() const { return Utf16(TipOpenedOver(dialog, Control(IDC_Combo3))); }
+    std::u16string SolarDescription() const { return Utf16(DescriptionHeardFrom(Control(IDC_Cbl_Year))); }
+    std::u16string LunarDescription() const { return Utf16(DescriptionHeardFrom(Control(IDC_Combo2))); }
 };
 
 class SharedWindowCase : public testing::TestWithParam<window_cases::WindowCase> {};
@@ -458,6 +466,48 @@ TEST(WindowsWindow, TipsShowTheLunarYearAndTheWeekday) {
     EXPECT_EQ(std::wstring(font.lfFaceName), converter_dialog::FoundFontFaces(window.dialog).song);
 }
 
+// A tip with a second line shows it below the first: opened by the pointer resting over a box, it is a line's height
+// taller than a tip of one line. Windows draws a tooltip's text on one line until the tooltip has a maximum width
+// (Wine breaks it at its line breaks either way), and the width must not break the lines anywhere else.
+TEST(WindowsWindow, TipsShowTheirSecondLineBelowTheFirst) {
+    Window window;
+    window.Open(std::chrono::year{2026} / 12 / 22);
+    const HWND tips = converter_dialog::TipControl(window.dialog);
+    ASSERT_TRUE(tips);
+    int tipWidth = 0;
+    const auto openTipHeight = [&](int id) {
+        SetCursorPos(0, 0);  // off the window: the tip open before closes
+        for (int wait = 0; wait < 100 && IsWindowVisible(tips); ++wait) {
+            Sleep(20);
+            Pump(window.dialog);
+        }
+        RECT box{};
+        GetWindowRect(window.Control(id), &box);
+        SetCursorPos((box.left + box.right) / 2, (box.top + box.bottom) / 2);
+        for (int wait = 0; wait < 150 && !IsWindowVisible(tips); ++wait) {
+            Sleep(20);
+            Pump(window.dialog);
+        }
+        RECT tip{};
+        GetWindowRect(tips, &tip);
+        tipWidth = static_cast<int>(tip.right - tip.left);
+        return IsWindowVisible(tips) ? static_cast<int>(tip.bottom - tip.top) : 0;
+    };
+    const int oneLine = openTipHeight(IDC_Combo1);     // 丙午年（马年）
+    const int twoLines = openTipHeight(IDC_Cbl_Year);  // 星期二, 冬至
+    EXPECT_EQ(TipOpenedOver(window.dialog, window.Control(IDC_Cbl_Year)), L"星期二\n冬至");
+    TEXTMETRICW metrics{};
+    const HDC dc = GetDC(tips);
+    const HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(tips, WM_GETFONT, 0, 0)));
+    GetTextMetricsW(dc, &metrics);
+    SelectObject(dc, old);
+    ReleaseDC(tips, dc);
+    EXPECT_GT(oneLine, 0);
+    EXPECT_GE(twoLines - oneLine, metrics.tmHeight) << oneLine << " and " << twoLines << " pixels high";
+    EXPECT_GT(SendMessageW(tips, TTM_GETMAXTIPWIDTH, 0, 0), tipWidth);
+    SetCursorPos(0, 0);
+}
+
 // What a screen reader asks of a control's accessible object.
 struct Heard {
     std::wstring name, value, description;
@@ -486,6 +536,11 @@ Heard HeardFrom(HWND control) {
     if (object->get_accRole(self, &role) == S_OK && role.vt == VT_I4) heard.role = role.lVal;
     object->Release();
     return heard;
+}
+
+std::wstring DescriptionHeardFrom(HWND control) {
+    CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+    return HeardFrom(control).description;
 }
 
 TEST(WindowsWindow, ScreenReadersHearWhatEachBoxHolds) {

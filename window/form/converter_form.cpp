@@ -121,6 +121,27 @@ std::u16string IsoDateText(const std::chrono::year_month_day& date) {
            padded(static_cast<int>(static_cast<unsigned>(date.day())), 2);
 }
 
+// A tip's first line, and below it the second where there is one.
+std::u16string WithSecondLine(std::u16string firstLine, std::u16string_view secondLine) {
+    if (!secondLine.empty()) (firstLine += u'\n') += secondLine;
+    return firstLine;
+}
+
+// The festival of the lunar date the boxes show: the month as a month name with "闰" before it for the leap month,
+// the day as a day name; nothing where they show anything else.
+std::u16string_view ShownFestival(int year, std::u16string_view monthText, std::u16string_view dayText) {
+    const bool leap = monthText.starts_with(lc::LeapMarker);
+    if (leap) monthText.remove_prefix(lc::LeapMarker.size());
+    const std::size_t month = monthText.size() == 1 ? lc::LunarMonthNames.find(monthText) : std::u16string_view::npos;
+    if (month == std::u16string_view::npos) return {};
+    for (std::size_t day = 1; day <= 30; ++day) {
+        if (lc::LunarDayNames.substr((day - 1) * 2, 2) == dayText) {
+            return lc::LunarFestivalName(year, static_cast<int>(month) + 1, static_cast<int>(day), leap);
+        }
+    }
+    return {};
+}
+
 template <typename Handler>
 void RunHandler(Handler&& handler) noexcept {
     try {
@@ -164,7 +185,8 @@ std::u16string ConverterForm::LunarGroupTip() const noexcept {
         if (!year) return {};
         const std::u16string name = lc::LunarYearName(*year);
         if (name.empty()) return {};
-        return name + u"年（" + lc::ZodiacAnimal(*year) + u"年）";
+        return WithSecondLine(name + u"年（" + lc::ZodiacAnimal(*year) + u"年）",
+                              ShownFestival(*year, boxes_.Combo2.ShownText(), boxes_.Combo3.ShownText()));
     } catch (...) {
         return {};
     }
@@ -177,8 +199,12 @@ std::u16string ConverterForm::SolarGroupTip() const noexcept {
         const auto day = ReadDigits(boxes_.Cbl_day.ShownText());
         // std::chrono keeps a month and a day in a byte: larger numbers are no date, not another one.
         if (!year || !month || !day || *year > 9999 || *month > 12 || *day > 31) return {};
-        return lc::WeekdayName(std::chrono::year{*year} / std::chrono::month{static_cast<unsigned>(*month)} /
-                               std::chrono::day{static_cast<unsigned>(*day)});
+        const std::chrono::year_month_day date{std::chrono::year{*year},
+                                               std::chrono::month{static_cast<unsigned>(*month)},
+                                               std::chrono::day{static_cast<unsigned>(*day)}};
+        const std::u16string weekday = lc::WeekdayName(date);
+        if (weekday.empty()) return {};
+        return WithSecondLine(weekday, lc::SolarTermName(date));
     } catch (...) {
         return {};
     }

@@ -94,7 +94,9 @@ public:
     void TextEdited(FormBox& box) noexcept;
 
     // What hovering over a group shows, for what its boxes show at that moment, or the empty text for nothing:
-    // the lunar year's stem, branch and animal, "丙午年（马年）"; the weekday of the solar date, "星期二".
+    // the lunar year's stem, branch and animal, "丙午年（马年）", and on a festival a line break and the festival,
+    // "丙午年（马年）\n中秋节"; the weekday of the solar date, "星期二", and on a solar term's day a line break and
+    // the term, "星期二\n冬至".
     std::u16string LunarGroupTip() const noexcept;
     std::u16string SolarGroupTip() const noexcept;
 

@@ -533,6 +533,9 @@ void AddTips(Dialog& dialog, HINSTANCE instance) {
 void PlaceTips(const Dialog& dialog) {
     if (!dialog.tips) return;
     SendMessageW(dialog.tips, WM_SETFONT, reinterpret_cast<WPARAM>(dialog.songFont), TRUE);
+    // A tooltip breaks its text at line breaks only once it has a maximum width; this one is far wider than any line
+    // of the tips, so they break there and nowhere else.
+    SendMessageW(dialog.tips, TTM_SETMAXTIPWIDTH, 0, Scaled(400, dialog.dpi));
     for (const int frame : {IDC_Frame1, IDC_Frame2}) {
         TTTOOLINFOW tool{};
         tool.cbSize = sizeof(tool);
