@@ -396,6 +396,76 @@ std::u16string WeekdayName(std::chrono::year_month_day date) {
 
 namespace {
 
+// The days of the solar terms of 1900-2100 in China's time (UTC+8), as two independent ephemeris computations give
+// them: a term falls on the day on which the sun's apparent ecliptic longitude reaches its multiple of 15 degrees.
+// A table, not a computation in the program: 29 terms fall within five minutes of a midnight and 1951's 冬至 one
+// second after one, so a solar theory (VSOP87 with nutation, aberration and delta T) would have to be right to the
+// second to put them on their days; the table is right by construction, and a call is a lookup and a shift. Each term
+// falls on one of four days of its month in these years, so a year is 24 two-bit offsets from each term's earliest
+// day: 1,632 bytes in all. Written by scripts/solar-term-table from tests/data/solar-terms.tsv; the tests read it
+// back against that list on every day.
+//
+// SolarTermFirstDays[t]: the earliest day of the month on which term t falls in 1900-2100.
+// SolarTermTable[y - 1900]: one entry per year, 12 hexadecimal digits, one per Gregorian month, January first (the
+// most significant); a month's digit is 4 * a + b, where its first term falls a days after its earliest day and its
+// second term b days after its own (0x95A59A599AA5 for 1900: 小寒 on 4 + 2 = 6 January, 大寒 on 19 + 1 = 20 January).
+constexpr std::array<std::uint8_t, 24> SolarTermFirstDays = {4, 19, 3, 18, 4, 19, 4, 19, 4, 20, 4, 20,
+                                                             6, 22, 6, 22, 6, 22, 7, 22, 6, 21, 6, 21};
+constexpr std::array<std::uint64_t, 201> SolarTermTable = {
+    0x95A59A599AA5, 0xA5A6AA9AAAA9, 0xA9AAAEAAAAAA, 0xAAFAEEAEEAAA, 0xEAA59A599AA5,  // 1900
+    0xA5A6AA9AAAA9, 0xA9AAAAAAAAAA, 0xAAFAEEAEEAAA, 0xEAA59A599AA5, 0xA5A6AA9AAAA9,  // 1905
+    0xA9AAAAAAAAAA, 0xAAFAEEAEEAAA, 0xEAA59A599A95, 0x95A6AA9A9AA9, 0xA5A6AAAAAAAA,  // 1910
+    0xAABAAEAAEAAA, 0xAAA59A599695, 0x95A69A9A9AA9, 0xA5A6AAAAAAA9, 0xAABAAEAAEAAA,  // 1915
+    0xAAA59A599695, 0x95A59A9A9AA5, 0xA5A6AAAAAAA9, 0xA9AAAEAAEAAA, 0xAAA59A599695,  // 1920
+    0x95A59A9A9AA5, 0xA5A6AA9AAAA9, 0xA9AAAEAAEAAA, 0xAAA59A599555, 0x95A59A599AA5,  // 1925
+    0xA5A6AA9AAAA9, 0xA9AAAEAAAAAA, 0xAAA599599555, 0x95A59A599AA5, 0xA5A6AA9AAAA9,  // 1930
+    0xA9AAAAAAAAAA, 0xAAA599599555, 0x95A59A599AA5, 0xA5A6AA9AAAA9, 0xA9AAAAAAAAAA,  // 1935
+    0xAAA599599555, 0x95A59A599AA5, 0xA5A6AA9AAAA9, 0xA9AAAAAAAAAA, 0xAAA559599555,  // 1940
+    0x95A59A599695, 0x95A6AA9A9AA9, 0xA5A6AAAAAAAA, 0xAA6559559555, 0x55A59A599695,  // 1945
+    0x95A59A9A9AA9, 0xA5A6AAAAAAAA, 0xAA6559559555, 0x55A59A599695, 0x95A59A9A9AA5,  // 1950
+    0xA5A6AA9AAAA9, 0xAA5559559555, 0x55A59A599695, 0x95A59A599AA5, 0xA5A6AA9AAAA9,  // 1955
+    0xA95559555555, 0x55A599599555, 0x95A59A599AA5, 0xA5A6AA9AAAA9, 0xA95559555555,  // 1960
+    0x55A599599555, 0x95A59A599AA5, 0xA5A6AA9AAAA9, 0xA95555555555, 0x55A599599555,  // 1965
+    0x95A59A599AA5, 0xA5A6AA9AAAA9, 0xA95555555555, 0x55A559599555, 0x95A59A599AA5,  // 1970
+    0xA5A6AA9A9AA9, 0xA95155555555, 0x55A559559555, 0x95A59A5996A5, 0x95A69A9A9AA9,  // 1975
+    0xA95155555555, 0x55A559559555, 0x95A59A599695, 0x95A59A9A9AA9, 0xA55155455555,  // 1980
+    0x556559559555, 0x55A59A599695, 0x95A59A5A9AA5, 0xA55155455554, 0x555559555555,  // 1985
+    0x55A599599695, 0x95A59A599AA5, 0xA55155455554, 0x545559555555, 0x55A599599555,  // 1990
+    0x95A59A599AA5, 0xA55155455554, 0x545555555555, 0x55A599599555, 0x95A59A599AA5,  // 1995
+    0xA55155455554, 0x545555555555, 0x55A599599555, 0x95A59A599AA5, 0xA55155455554,  // 2000
+    0x545555555555, 0x55A559559555, 0x95A59A599AA5, 0xA55155454554, 0x545155555555,  // 2005
+    0x55A559559555, 0x95A59A5996A5, 0xA55145454554, 0x545155455555, 0x55A559559555,  // 2010
+    0x95A59A599695, 0x955045454554, 0x505155455555, 0x556559559555, 0x55A599599695,  // 2015
+    0x955045044554, 0x505155455554, 0x555559555555, 0x55A599599695, 0x955045044550,  // 2020
+    0x505155455554, 0x545555555555, 0x55A599599555, 0x955045044550, 0x505155455554,  // 2025
+    0x545555555555, 0x55A599599555, 0x955045044550, 0x505155455554, 0x545555555555,  // 2030
+    0x55A559559555, 0x955045044550, 0x505155455554, 0x545555555555, 0x55A559559555,  // 2035
+    0x955045044550, 0x505145454554, 0x545155555555, 0x55A559559555, 0x955045044150,  // 2040
+    0x505045454554, 0x545155455555, 0x55A559559555, 0x955044044140, 0x405045044554,  // 2045
+    0x505155455555, 0x555559555555, 0x555044044140, 0x405045044554, 0x505155455555,  // 2050
+    0x555555555555, 0x555044044140, 0x405045044550, 0x505155455554, 0x555555555555,  // 2055
+    0x555044044000, 0x405045044550, 0x505155455554, 0x545555555555, 0x555044044000,  // 2060
+    0x405045044550, 0x505155455554, 0x545555555555, 0x555004004000, 0x405045044550,  // 2065
+    0x505145454554, 0x545555555555, 0x555004004000, 0x405045044150, 0x505145454554,  // 2070
+    0x545155455555, 0x555004004000, 0x405045044150, 0x505045054554, 0x545155455555,  // 2075
+    0x555004004000, 0x405044044140, 0x505045044554, 0x505155455555, 0x550004000000,  // 2080
+    0x005044044140, 0x405045044554, 0x505155455555, 0x550000000000, 0x005044044140,  // 2085
+    0x405045044550, 0x505155455554, 0x550000000000, 0x005044044000, 0x405045044550,  // 2090
+    0x505155455554, 0x540000000000, 0x005044004000, 0x405045044550, 0x505155455554,  // 2095
+    0x545555555555,                                                                  // 2100
+};
+
+// The festivals of the lunar year, by lunar month and day; and the last day of 腊月, 廿九 or 三十 as the month is long.
+struct LunarFestival {
+    std::int8_t month, day;
+    std::u16string_view name;
+};
+constexpr LunarFestival LunarFestivals[] = {
+    {1, 1, u"春节"},    {1, 15, u"元宵节"}, {2, 2, u"龙抬头"}, {5, 5, u"端午节"},  {7, 7, u"七夕节"},
+    {7, 15, u"中元节"}, {8, 15, u"中秋节"}, {9, 9, u"重阳节"}, {12, 8, u"腊八节"}, {12, 23, u"小年"},
+};
+constexpr std::u16string_view NewYearsEveName = u"除夕";
+
 constexpr int SolarTermYearCount = LastTableYear - FirstSolarYear + 1;
 static_assert(SolarTermTable.size() == SolarTermYearCount && SolarTermNames.size() == 2 * SolarTermFirstDays.size());
 
