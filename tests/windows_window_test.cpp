@@ -91,6 +91,8 @@ public:
     void Open(std::chrono::year_month_day today) {
         Close();
         lunar_calendar::FillCalendarTables();
+        // The pointer rests away from the window: an opened list would follow it to the item under it.
+        SetCursorPos(0, 0);
         dialog = converter_dialog::Create(GetModuleHandleW(nullptr), today);
         ASSERT_TRUE(dialog);
         ShowWindow(dialog, SW_SHOW);
@@ -531,6 +533,168 @@ TEST(WindowsWindow, TheWheelStepsFromTheShownItem) {
     EXPECT_EQ(window.Shown(IDC_Combo2), u"十");
     wheel(window.Control(IDC_Combo3), -50);  // past the first item: the first
     EXPECT_EQ(window.Shown(IDC_Combo3), u"初一");
+}
+
+// The darkest grey (0 black, 255 white) of the pixels of a window inside a rectangle of its client area, as drawn
+// now.
+int DarkestGreyIn(HWND window, RECT place) {
+    RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+    const HDC dc = GetDC(window);
+    int darkest = 255;
+    for (int y = place.top; y < place.bottom; ++y) {
+        for (int x = place.left; x < place.right; ++x) {
+            const COLORREF colour = GetPixel(dc, x, y);
+            if (colour == CLR_INVALID) continue;
+            darkest = std::min(darkest, (GetRValue(colour) * 30 + GetGValue(colour) * 59 + GetBValue(colour) * 11) / 100);
+        }
+    }
+    ReleaseDC(window, dc);
+    return darkest;
+}
+
+// Over an open list the wheel scrolls the list: it chooses nothing, so the month and the day list stay.
+TEST(WindowsWindow, TheWheelOverAnOpenListChangesNoChoice) {
+    Window window;
+    window.Open(std::chrono::year{2026} / 1 / 22);
+    const HWND month = window.Control(IDC_Cbl_Month);
+    SetFocus(Window::EditOf(month));
+    SendMessageW(month, CB_SHOWDROPDOWN, TRUE, 0);
+    Pump(window.dialog);
+    ASSERT_TRUE(SendMessageW(month, CB_GETDROPPEDSTATE, 0, 0));
+    for (const HWND over : {Window::EditOf(month), month}) {
+        SendMessageW(over, WM_MOUSEWHEEL, MAKEWPARAM(0, -WHEEL_DELTA), 0);
+        Pump(window.dialog);
+        EXPECT_EQ(window.Shown(IDC_Cbl_Month), u"1");
+        EXPECT_EQ(window.Current(IDC_Cbl_Month), 0);
+        EXPECT_EQ(window.SolarDayItems().size(), 31U);
+    }
+    SendMessageW(month, CB_SHOWDROPDOWN, FALSE, 0);
+    Pump(window.dialog);
+    EXPECT_EQ(window.Shown(IDC_Cbl_Month), u"1");
+    EXPECT_EQ(window.SolarDayItems().size(), 31U);
+
+    // The year list is longer than the lines it shows: the notch scrolls it.
+    const HWND year = window.Control(IDC_Cbl_Year);
+    COMBOBOXINFO info{};
+    info.cbSize = sizeof(info);
+    ASSERT_TRUE(GetComboBoxInfo(year, &info));
+    SetFocus(Window::EditOf(year));
+    SendMessageW(year, CB_SHOWDROPDOWN, TRUE, 0);
+    Pump(window.dialog);
+    const auto topBefore = SendMessageW(info.hwndList, LB_GETTOPINDEX, 0, 0);
+    SendMessageW(Window::EditOf(year), WM_MOUSEWHEEL, MAKEWPARAM(0, -WHEEL_DELTA), 0);
+    Pump(window.dialog);
+    EXPECT_GT(SendMessageW(info.hwndList, LB_GETTOPINDEX, 0, 0), topBefore);
+    EXPECT_EQ(window.Shown(IDC_Cbl_Year), u"2026");
+    EXPECT_EQ(window.Current(IDC_Cbl_Year), 126);
+    SendMessageW(year, CB_SHOWDROPDOWN, FALSE, 0);
+    Pump(window.dialog);
+}
+
+// ↓ and Enter in the open month list choose the month: the day list follows the month the box then shows.
+TEST(WindowsWindow, AMonthChosenWithTheKeysInTheOpenListRebuildsTheDayList) {
+    Window window;
+    window.Open(std::chrono::year{2026} / 1 / 22);
+    const HWND month = window.Control(IDC_Cbl_Month);
+    SetFocus(Window::EditOf(month));
+    SendMessageW(month, CB_SHOWDROPDOWN, TRUE, 0);
+    Pump(window.dialog);
+    ASSERT_TRUE(SendMessageW(month, CB_GETDROPPEDSTATE, 0, 0));
+    const Group lunarBefore = window.Lunar();
+    window.Key(VK_DOWN);
+    window.Key(VK_RETURN);
+    EXPECT_FALSE(SendMessageW(month, CB_GETDROPPEDSTATE, 0, 0));
+    EXPECT_EQ(window.Shown(IDC_Cbl_Month), u"2");
+    EXPECT_EQ(window.SolarDayItems().size(), 28U);
+    EXPECT_EQ(window.Shown(IDC_Cbl_day), u"22");
+    EXPECT_EQ(window.Solar(), (Group{u"2026", u"2", u"22"}));
+    EXPECT_EQ(window.Lunar(), lunarBefore);  // Enter in a box presses no button
+}
+
+// Enter presses only the focused button: once a button has lost the focus to a box, Enter there presses none.
+TEST(WindowsWindow, EnterInABoxPressesNoButtonAfterAButtonHadTheFocus) {
+    for (const int button : {IDC_Command2, IDC_Command1}) {
+        SCOPED_TRACE(button);
+        Window window;
+        window.Open(std::chrono::year{2020} / 5 / 5);
+        window.FillSolar({u"2014", u"10", u"24"});
+        window.FillLunar({u"2025", u"闰六", u"初一"});
+        SetFocus(window.Control(button));
+        Pump(window.dialog);
+        window.Type(IDC_Cbl_Year, u"2015");
+        window.Key(VK_RETURN);
+        EXPECT_EQ(window.Solar(), (Group{u"2015", u"10", u"24"}));
+        EXPECT_EQ(window.Lunar(), (Group{u"2025", u"闰六", u"初一"}));
+        EXPECT_TRUE(MessageBoxes::seen.empty());
+    }
+}
+
+// Both captions are drawn in the text colour, black, not grey as a disabled button's.
+TEST(WindowsWindow, ButtonCaptionsAreDark) {
+    Window window;
+    window.Open(std::chrono::year{2014} / 10 / 24);
+    SetFocus(Window::EditOf(window.Control(IDC_Cbl_Year)));  // no focus frame on either button
+    Pump(window.dialog);
+    for (const int id : {IDC_Command1, IDC_Command2}) {
+        RECT inside{};
+        GetClientRect(window.Control(id), &inside);
+        InflateRect(&inside, -4, -4);  // inside the border
+        EXPECT_LE(DarkestGreyIn(window.Control(id), inside), 60) << id;
+    }
+}
+
+// The lunar year 1899 is no item of the year list: the box draws it itself, as dark as a year of the list.
+TEST(WindowsWindow, TheLunarYearOutsideTheListIsDrawn) {
+    Window window;
+    window.Open(std::chrono::year{1900} / 1 / 15);
+    ASSERT_EQ(window.Shown(IDC_Combo1), u"1899");
+    const HWND box = window.Control(IDC_Combo1);
+    COMBOBOXINFO info{};
+    info.cbSize = sizeof(info);
+    ASSERT_TRUE(GetComboBoxInfo(box, &info));
+    const int outsideTheList = DarkestGreyIn(box, info.rcItem);
+    window.Choose(IDC_Combo1, u"2014");
+    SetFocus(window.Control(IDC_Command1));  // the field is drawn unselected, as before
+    Pump(window.dialog);
+    const int chosen = DarkestGreyIn(box, info.rcItem);
+    EXPECT_LE(outsideTheList, 100);
+    EXPECT_LE(std::abs(outsideTheList - chosen), 10) << outsideTheList << " against " << chosen;
+}
+
+// Every box, and the text field inside an editable one, shows its group's tip, and a screen reader hears the box by
+// its name, its value and the same tip. 12 May 2020 has no solar term and no lunar festival: the tips are one line.
+TEST(WindowsWindow, EveryBoxShowsItsGroupsTipAndIsHeardWhole) {
+    CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+    Window window;
+    window.Open(std::chrono::year{2020} / 5 / 12);
+    const auto firstLine = [](const std::wstring& text) { return text.substr(0, text.find_first_of(L"\r\n")); };
+    const std::wstring solarTip = Wide(converter_dialog::TipText(window.dialog, IDC_Frame1));
+    const std::wstring lunarTip = Wide(converter_dialog::TipText(window.dialog, IDC_Frame2));
+    EXPECT_EQ(firstLine(solarTip), L"星期二");
+    EXPECT_EQ(firstLine(lunarTip), L"庚子年（鼠年）");
+    struct Row {
+        int id;
+        const wchar_t* name;
+        const std::wstring& tip;
+    };
+    const Row rows[] = {{IDC_Cbl_Year, L"阳历年", solarTip}, {IDC_Cbl_Month, L"阳历月", solarTip},
+                        {IDC_Cbl_day, L"阳历日", solarTip},  {IDC_Combo1, L"阴历年", lunarTip},
+                        {IDC_Combo2, L"阴历月", lunarTip},   {IDC_Combo3, L"阴历日", lunarTip}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.id);
+        const HWND box = window.Control(row.id);
+        EXPECT_EQ(TipOpenedOver(window.dialog, box), row.tip);
+        const Heard heard = HeardFrom(box);
+        EXPECT_EQ(heard.name, row.name);
+        EXPECT_EQ(heard.value, Wide(window.Shown(row.id)));
+        EXPECT_FALSE(heard.value.empty());
+        EXPECT_EQ(heard.description, row.tip);
+        const HWND field = Window::EditOf(box);
+        if (field && field != box) {
+            EXPECT_EQ(TipOpenedOver(window.dialog, field), row.tip);
+            EXPECT_EQ(HeardFrom(field).name, row.name);
+        }
+    }
 }
 
 TEST(WindowsWindow, IconIsTheProgramsOwn) {
