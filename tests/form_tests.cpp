@@ -126,11 +126,17 @@ TEST(ConverterForm, KeepsTheCurrentItemWithTheShownText) {
         int currentAfter;
     };
     const Typing typings[] = {
-        {&window.solarDay, u"05", 4},      {&window.solarDay, u"x", 4},      {&window.solarYear, u"1899", 126},
-        {&window.solarYear, u"2014", 114}, {&window.lunarMonth, u"闰九", 8}, {&window.lunarMonth, u"十二", 8},
-        {&window.solarMonth, u"+3", 11},   {&window.solarMonth, u"003", 2},
+        {&window.solarDay, u"05", 4},
+        {&window.solarDay, u"x", 4},
+        {&window.solarYear, u"1899", 126},
+        {&window.solarYear, u"2014", 114},
+        {&window.lunarMonth, u"闰九", 8},
+        {&window.lunarMonth, u"十二", 8},
+        {&window.solarMonth, u"+3", 11},
+        {&window.solarMonth, u"003", 2},
         // Ten digits are no number of the list, not the month they give cut to 32 bits (4294967297 is 2^32 + 1).
-        {&window.solarMonth, u"4294967297", 2}, {&window.solarDay, u"4294967301", 4},
+        {&window.solarMonth, u"4294967297", 2},
+        {&window.solarDay, u"4294967301", 4},
     };
     for (const auto& t : typings) {
         window.Type(*t.box, t.text);
@@ -209,20 +215,18 @@ TEST(ConverterForm, SolarTipNamesTheWeekdayOfTypedDatesOnly) {
         std::u16string_view year, month, day, tip;
     };
     const Row rows[] = {
-        {u"2014", u"10", u"05", u"星期日"},
-        {u"2014", u"4", u"30", u"星期三"},
-        {u"2012", u"2", u"29", u"星期三"},
-        {u"2013", u"2", u"29", u""},             // no 29 February in a common year
-        {u"2014", u"13", u"5", u""},             // no thirteenth month
-        {u"2014", u"0", u"5", u""},              //
-        {u"2014", u"+3", u"5", u""},             // a sign is no digit
-        {u"2014", u"266", u"5", u""},            // not month 10, which 266 is in a byte
-        {u"2014", u"4294967297", u"5", u""},     // not January, which it is in 32 bits
-        {u"2014", u"4", u"4294967301", u""},     // nor day 5
-        {u"4294969310", u"4", u"5", u""},        // nor the year 2014
-        {u"12345", u"4", u"5", u""},             // five digits are past any year the calendar names
-        {u"2014", u"４", u"5", u""},             // full-width digits are no digits
-        {u"2014", u"4", u"", u""},               //
+        {u"2014", u"10", u"05", u"星期日"},  {u"2014", u"4", u"30", u"星期三"},
+        {u"2012", u"2", u"29", u"星期三"},   {u"2013", u"2", u"29", u""},  // no 29 February in a common year
+        {u"2014", u"13", u"5", u""},                                       // no thirteenth month
+        {u"2014", u"0", u"5", u""},                                        //
+        {u"2014", u"+3", u"5", u""},                                       // a sign is no digit
+        {u"2014", u"266", u"5", u""},                                      // not month 10, which 266 is in a byte
+        {u"2014", u"4294967297", u"5", u""},                               // not January, which it is in 32 bits
+        {u"2014", u"4", u"4294967301", u""},                               // nor day 5
+        {u"4294969310", u"4", u"5", u""},                                  // nor the year 2014
+        {u"12345", u"4", u"5", u""},  // five digits are past any year the calendar names
+        {u"2014", u"４", u"5", u""},  // full-width digits are no digits
+        {u"2014", u"4", u"", u""},    //
     };
     for (const Row& row : rows) {
         MemoryWindow window;

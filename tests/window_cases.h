@@ -5,6 +5,7 @@
 #pragma once
 
 #include <chrono>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -185,31 +186,37 @@ struct TestName {
     }
 };
 
+// A group's three texts in UTF-8, quoted, for the messages of a failed check.
+inline std::string Describe(const Group& g) {
+    std::string text;
+    for (const std::u16string* part : {&g.year, &g.month, &g.day}) {
+        std::string utf8;
+        for (const char16_t unit : *part) {
+            if (unit < 0x80) {
+                utf8 += static_cast<char>(unit);
+            } else if (unit < 0x800) {
+                utf8 += static_cast<char>(0xC0 | (unit >> 6));
+                utf8 += static_cast<char>(0x80 | (unit & 0x3F));
+            } else {
+                utf8 += static_cast<char>(0xE0 | (unit >> 12));
+                utf8 += static_cast<char>(0x80 | ((unit >> 6) & 0x3F));
+                utf8 += static_cast<char>(0x80 | (unit & 0x3F));
+            }
+        }
+        text += '"' + utf8 + "\" ";
+    }
+    return text;
+}
+
+// How GoogleTest prints a group.
+inline void PrintTo(const Group& g, std::ostream* out) {
+    *out << Describe(g);
+}
+
 // The check every face runs: opens the window, fills it in, takes the step and compares. Gives what differs,
 // or nothing where the face behaves as the case says.
 template <typename Window>
 std::string Check(Window& window, const WindowCase& c) {
-    const auto narrow = [](const Group& g) {
-        std::string text;
-        for (const std::u16string* part : {&g.year, &g.month, &g.day}) {
-            std::u16string_view rest = *part;
-            std::string utf8;
-            for (const char16_t unit : rest) {
-                if (unit < 0x80) {
-                    utf8 += static_cast<char>(unit);
-                } else if (unit < 0x800) {
-                    utf8 += static_cast<char>(0xC0 | (unit >> 6));
-                    utf8 += static_cast<char>(0x80 | (unit & 0x3F));
-                } else {
-                    utf8 += static_cast<char>(0xE0 | (unit >> 12));
-                    utf8 += static_cast<char>(0x80 | ((unit >> 6) & 0x3F));
-                    utf8 += static_cast<char>(0x80 | (unit & 0x3F));
-                }
-            }
-            text += '"' + utf8 + "\" ";
-        }
-        return text;
-    };
     window.Open(c.today);
     if (c.fillsSolar) window.FillSolar(c.solar);
     if (c.fillsLunar) window.FillLunar(c.lunar);
@@ -231,8 +238,10 @@ std::string Check(Window& window, const WindowCase& c) {
     const Group solar = window.Solar(), lunar = window.Lunar();
     const Group& solarExpected = c.checksSolar ? c.solarAfter : solarBefore;
     const Group& lunarExpected = c.checksLunar ? c.lunarAfter : lunarBefore;
-    if (solar != solarExpected) differences += "solar " + narrow(solar) + "instead of " + narrow(solarExpected) + "; ";
-    if (lunar != lunarExpected) differences += "lunar " + narrow(lunar) + "instead of " + narrow(lunarExpected) + "; ";
+    if (solar != solarExpected)
+        differences += "solar " + Describe(solar) + "instead of " + Describe(solarExpected) + "; ";
+    if (lunar != lunarExpected)
+        differences += "lunar " + Describe(lunar) + "instead of " + Describe(lunarExpected) + "; ";
     if (c.solarDayItems >= 0) {
         std::vector<std::u16string> expected;
         for (int d = 1; d <= c.solarDayItems; ++d) {

@@ -868,7 +868,8 @@ private slots:
         QApplication::setActiveWindow(&other);
         QVERIFY(QTest::qWaitForWindowActive(&other));
         QVERIFY(!form->isActiveWindow());
-        for (const auto& [name, tip] : {std::pair{"Combo3", u"庚子年（鼠年）"_qs}, std::pair{"Cbl_Year", u"星期二"_qs}}) {
+        for (const auto& [name, tip] :
+             {std::pair{"Combo3", u"庚子年（鼠年）"_qs}, std::pair{"Cbl_Year", u"星期二"_qs}}) {
             QToolTip::hideText();
             QTRY_VERIFY(!QToolTip::isVisible());
             QComboBox* box = Box(name);
