@@ -214,29 +214,31 @@ TEST(ConverterForm, SolarTipNamesTheWeekdayOfTypedDatesOnly) {
     struct Row {
         std::u16string_view year, month, day, tip;
     };
+    // clang-format off
     const Row rows[] = {
-        {u"2014", u"10", u"05", u"星期日"},  {u"2014", u"4", u"30", u"星期三"},
-        {u"2012", u"2", u"29", u"星期三"},   {u"2013", u"2", u"29", u""},  // no 29 February in a common year
-        {u"2014", u"13", u"5", u""},                                       // no thirteenth month
-        {u"2014", u"0", u"5", u""},                                        //
-        {u"2014", u"+3", u"5", u""},                                       // a sign is no digit
-        {u"2014", u"266", u"5", u""},                                      // not month 10, which 266 is in a byte
-        {u"2014", u"4294967297", u"5", u""},                               // not January, which it is in 32 bits
-        {u"2014", u"4", u"4294967301", u""},                               // nor day 5
-        {u"4294969310", u"4", u"5", u""},                                  // nor the year 2014
-        {u"12345", u"4", u"5", u""},  // five digits are past any year the calendar names
-        {u"2014", u"４", u"5", u""},  // full-width digits are no digits
-        {u"2014", u"4", u"", u""},    //
+        {u"2014", u"10", u"05", u"星期日"},
+        {u"2014", u"4", u"30", u"星期三"},
+        {u"2012", u"2", u"29", u"星期三"},
+        {u"2013", u"2", u"29", u""},          // no 29 February in a common year
+        {u"2014", u"13", u"5", u""},          // no thirteenth month
+        {u"2014", u"0", u"5", u""},           // nor a month 0
+        {u"2014", u"+3", u"5", u""},          // a sign is no digit
+        {u"2014", u"266", u"5", u""},         // not month 10, which 266 is in a byte
+        {u"2014", u"4294967297", u"5", u""},  // not January, which it is in 32 bits
+        {u"2014", u"4", u"4294967301", u""},  // nor day 5
+        {u"4294969310", u"4", u"5", u""},     // nor the year 2014
+        {u"12345", u"4", u"5", u""},          // five digits are past any year the calendar names
+        {u"2014", u"４", u"5", u""},          // full-width digits are no digits
+        {u"2014", u"4", u"", u""},            // no day
     };
+    // clang-format on
     for (const Row& row : rows) {
         MemoryWindow window;
         window.Open(std::chrono::year{2014} / 10 / 24);
         window.Type(window.solarYear, row.year);
         window.Type(window.solarMonth, row.month);
         window.Type(window.solarDay, row.day);
-        const std::string shown = std::string(row.year.begin(), row.year.end()) + "|" +
-                                  std::to_string(row.month.size()) + " units|" + std::to_string(row.day.size()) +
-                                  " units";
+        const std::string shown = window_cases::Describe(window.Solar());
         EXPECT_EQ(window.form->SolarGroupTip(), row.tip) << shown;
         // Each box's list stands on the item its text names, or where opening left it.
         const auto expectedIndex = [](std::u16string_view text, int items, int before) {
