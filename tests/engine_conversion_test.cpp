@@ -86,6 +86,17 @@ TEST(SolarToLunar, RefusesWhatIsNoDateOfTheRange) {
     for (const auto solar : cases) EXPECT_EQ(lc::SolarToLunar(solar), u"") << Narrow(solar);
 }
 
+// A long run of digits is a number too large for any date, never the date it gives cut to 32 or 64 bits: each
+// of these is 2^32 or 2^64 plus a field of 24 October 2014.
+TEST(SolarToLunar, LongDigitRunsAreNoDateTheyWrapTo) {
+    ASSERT_EQ(lc::SolarToLunar(u"2014 10 24"), u"2014闰九月初一");
+    const std::u16string_view cases[] = {
+        u"4294969310 10 24",           u"2014 4294967306 24",           u"2014 10 4294967320",
+        u"18446744073709553630 10 24", u"2014 18446744073709551626 24", u"2014 10 18446744073709551640",
+    };
+    for (const auto solar : cases) EXPECT_EQ(lc::SolarToLunar(solar), u"") << Narrow(solar);
+}
+
 TEST(SolarToLunar, ToleratesNulAndSurrogatesInTheText) {
     const char16_t withNul[] = {u'2', u'0', u'1', u'4', 0, u'1', u'0', u' ', u'2', u'4'};
     EXPECT_EQ(lc::SolarToLunar(std::u16string_view(withNul, std::size(withNul))), u"");

@@ -128,9 +128,17 @@ TEST(ConverterForm, KeepsTheCurrentItemWithTheShownText) {
         int currentAfter;
     };
     const Typing typings[] = {
-        {&window.solarDay, u"05", 4},      {&window.solarDay, u"x", 4},      {&window.solarYear, u"1899", 126},
-        {&window.solarYear, u"2014", 114}, {&window.lunarMonth, u"闰九", 8}, {&window.lunarMonth, u"十二", 8},
-        {&window.solarMonth, u"+3", 11},   {&window.solarMonth, u"003", 2},
+        {&window.solarDay, u"05", 4},
+        {&window.solarDay, u"x", 4},
+        {&window.solarYear, u"1899", 126},
+        {&window.solarYear, u"2014", 114},
+        {&window.lunarMonth, u"闰九", 8},
+        {&window.lunarMonth, u"十二", 8},
+        {&window.solarMonth, u"+3", 11},
+        {&window.solarMonth, u"003", 2},
+        // Ten digits are no number of the list, not the month they give cut to 32 bits (4294967297 is 2^32 + 1).
+        {&window.solarMonth, u"4294967297", 2},
+        {&window.solarDay, u"4294967301", 4},
     };
     for (const auto& t : typings) {
         window.Type(*t.box, t.text);
@@ -195,6 +203,56 @@ TEST(ConverterForm, GroupTipsFollowWhatTheBoxesShow) {
         MemoryWindow window;  // a year outside the table has no stem and branch here
         window.Open(std::chrono::year{2150} / 6 / 1);
         EXPECT_EQ(tips(window).lunar, u"");
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The weekday tip for a solar group as typed: only a real date of the Gregorian calendar has one, and a text that
+// is no item leaves the box's list where it was. The dates have no solar term, so the tip is the weekday alone.
+TEST(ConverterForm, SolarTipNamesTheWeekdayOfTypedDatesOnly) {
+    struct Row {
+        std::u16string_view year, month, day, tip;
+    };
+    // clang-format off
+    const Row rows[] = {
+        {u"2014", u"10", u"05", u"星期日"},
+        {u"2014", u"4", u"30", u"星期三"},
+        {u"2012", u"2", u"29", u"星期三"},
+        {u"2013", u"2", u"29", u""},          // no 29 February in a common year
+        {u"2014", u"13", u"5", u""},          // no thirteenth month
+        {u"2014", u"0", u"5", u""},           // nor a month 0
+        {u"2014", u"+3", u"5", u""},          // a sign is no digit
+        {u"2014", u"266", u"5", u""},         // not month 10, which 266 is in a byte
+        {u"2014", u"4294967297", u"5", u""},  // not January, which it is in 32 bits
+        {u"2014", u"4", u"4294967301", u""},  // nor day 5
+        {u"4294969310", u"4", u"5", u""},     // nor the year 2014
+        {u"12345", u"4", u"5", u""},          // five digits are past any year the calendar names
+        {u"2014", u"４", u"5", u""},          // full-width digits are no digits
+        {u"2014", u"4", u"", u""},            // no day
+    };
+    // clang-format on
+    for (const Row& row : rows) {
+        MemoryWindow window;
+        window.Open(std::chrono::year{2014} / 10 / 24);
+        window.Type(window.solarYear, row.year);
+        window.Type(window.solarMonth, row.month);
+        window.Type(window.solarDay, row.day);
+        const std::string shown = window_cases::Describe(window.Solar());
+        EXPECT_EQ(window.form->SolarGroupTip(), row.tip) << shown;
+        // Each box's list stands on the item its text names, or where opening left it.
+        const auto expectedIndex = [](std::u16string_view text, int items, int before) {
+            int value = 0;
+            for (const char16_t c : text) {
+                if (c < u'0' || c > u'9' || value > 1000) return before;
+                value = value * 10 + (c - u'0');
+            }
+            return !text.empty() && value >= 1 && value <= items ? value - 1 : before;
+        };
+        EXPECT_EQ(window.solarMonth.CurrentIndex(), expectedIndex(row.month, 12, 9)) << shown;
+        EXPECT_EQ(window.solarDay.CurrentIndex(), expectedIndex(row.day, 31, 23)) << shown;
     }
 }
 

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <chrono>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -77,8 +78,9 @@ inline WindowCase ToLunar(std::string_view name, Group solar, Group lunar, int d
     return c;
 }
 
-// Lunar to solar from a window opened on 5 May 2020; the month box shows monthAfter afterwards.
-inline WindowCase ToSolar(std::string_view name, Group lunar, Group solar, std::u16string monthAfter) {
+// Lunar to solar from a window opened on 5 May 2020 (a month of 31 days); the month box shows monthAfter
+// afterwards, and the solar day list holds the days of the month converted to.
+inline WindowCase ToSolar(std::string_view name, Group lunar, Group solar, std::u16string monthAfter, int dayItems) {
     WindowCase c{name, 2020y / 5 / 5, Step::LunarToSolar};
     c.fillsLunar = true;
     c.lunar = lunar;
@@ -86,6 +88,7 @@ inline WindowCase ToSolar(std::string_view name, Group lunar, Group solar, std::
     c.solarAfter = solar;
     c.checksLunar = true;
     c.lunarAfter = {lunar.year, std::move(monthAfter), lunar.day};
+    c.solarDayItems = dayItems;
     return c;
 }
 
@@ -126,6 +129,16 @@ inline WindowCase FilledTips(std::string_view name, bool solar, Group group, std
     return WithTips(std::move(c), solarTip, lunarTip);
 }
 
+// A year typed and the month the box already shows chosen again, from a window opened on 10 February 2014: the
+// choice rebuilds the day list all the same.
+inline WindowCase SameMonthChosenAgain(std::string_view name, std::u16string year, int dayItems) {
+    WindowCase c{name, 2014y / 2 / 10, Step::ChooseSolarMonth, true, G(year, u"2", u"10")};
+    c.checksSolar = true;
+    c.solarAfter = G(year, u"2", u"10");
+    c.solarDayItems = dayItems;
+    return c;
+}
+
 inline const std::vector<WindowCase>& Cases() {
     static const std::vector<WindowCase> cases = {
         Opening("opens in a leap ninth month", 2014y / 10 / 24, G(u"2014", u"闰九", u"初一"), 31),
@@ -135,6 +148,8 @@ inline const std::vector<WindowCase>& Cases() {
         Opening("opens on 29 February", 2012y / 2 / 29, G(u"2012", u"二", u"初八"), 29),
         Opening("opens in lunar 1899", 1900y / 1 / 15, G(u"1899", u"腊", u"十五"), 31),
         Opening("opens on the last day", 2100y / 12 / 31, G(u"2100", u"腊", u"初一"), 31),
+        // No lunar date to show: the lunar group shows the year, and the last month and day of its lists.
+        Opening("opens outside the calendar", 2150y / 6 / 1, G(u"2150", u"腊", u"三十"), 30),
 
         MonthChoice("February of a leap year", u"2012", u"2", 29),
         MonthChoice("February", u"2014", u"2", 28),
@@ -144,6 +159,7 @@ inline const std::vector<WindowCase>& Cases() {
         MonthChoice("a year that is no number", u"abc", u"2", 0),
         MonthChoice("a year too large", u"99999999999999999999", u"2", 0),
         MonthChoice("a negative year", u"-4", u"2", 29),
+        SameMonthChosenAgain("the same month chosen again", u"2012", 29),
 
         ToLunar("to a leap month", G(u"2014", u"10", u"24"), G(u"2014", u"闰九", u"初一"), 31),
         ToLunar("after the leap month", G(u"2014", u"11", u"22"), G(u"2014", u"十", u"初一"), 30),
@@ -160,15 +176,16 @@ inline const std::vector<WindowCase>& Cases() {
         ToLunar("a Chinese day", G(u"2014", u"10", u"二十"), {}, 31),
         ToLunar("a month with a space", G(u"2014", u" 2", u"24"), {}, 0),
 
-        ToSolar("from a leap ninth month", G(u"2014", u"闰九", u"初一"), G(u"2014", u"10", u"24"), u"闰九"),
-        ToSolar("from the tenth month", G(u"2014", u"十", u"初一"), G(u"2014", u"11", u"22"), u"十"),
-        ToSolar("from the ninth month", G(u"2014", u"九", u"初一"), G(u"2014", u"9", u"24"), u"九"),
-        ToSolar("a leap fifth month 2014 has not", G(u"2014", u"闰五", u"初一"), G(u"2014", u"5", u"29"), u"闰五"),
-        ToSolar("from a leap sixth month", G(u"2025", u"闰六", u"初一"), G(u"2025", u"7", u"25"), u"闰六"),
-        ToSolar("to a day below ten", G(u"2014", u"九", u"十二"), G(u"2014", u"10", u"05"), u"九"),
-        ToSolar("past 2100", G(u"2100", u"腊", u"廿九"), G(u"2101", u"1", u"28"), u"腊"),
-        ToSolar("the month's last character counts", G(u"2014", u"十二", u"初一"), G(u"2014", u"3", u"01"), u"二"),
-        ToSolar("a long leap month", G(u"2017", u"闰六", u"三十"), G(u"2017", u"8", u"21"), u"闰六"),
+        ToSolar("from a leap ninth month", G(u"2014", u"闰九", u"初一"), G(u"2014", u"10", u"24"), u"闰九", 31),
+        ToSolar("from the tenth month", G(u"2014", u"十", u"初一"), G(u"2014", u"11", u"22"), u"十", 30),
+        ToSolar("from the ninth month", G(u"2014", u"九", u"初一"), G(u"2014", u"9", u"24"), u"九", 30),
+        ToSolar("a leap fifth month 2014 has not", G(u"2014", u"闰五", u"初一"), G(u"2014", u"5", u"29"), u"闰五", 31),
+        ToSolar("from a leap sixth month", G(u"2025", u"闰六", u"初一"), G(u"2025", u"7", u"25"), u"闰六", 31),
+        ToSolar("to a day below ten", G(u"2014", u"九", u"十二"), G(u"2014", u"10", u"05"), u"九", 31),
+        ToSolar("past 2100", G(u"2100", u"腊", u"廿九"), G(u"2101", u"1", u"28"), u"腊", 31),
+        ToSolar("the month's last character counts", G(u"2014", u"十二", u"初一"), G(u"2014", u"3", u"01"), u"二", 31),
+        ToSolar("into February", G(u"2014", u"正", u"十五"), G(u"2014", u"2", u"14"), u"正", 28),
+        ToSolar("a long leap month", G(u"2017", u"闰六", u"三十"), G(u"2017", u"8", u"21"), u"闰六", 31),
 
         Refused("day 30 of a short first month", G(u"2014", u"正", u"三十"), u"正"),
         Refused("day 30 of a short leap month", G(u"2014", u"闰九", u"三十"), u"九"),
@@ -180,10 +197,11 @@ inline const std::vector<WindowCase>& Cases() {
                  u"丙午年（马年）\n中秋节"),
         WithTips(Opening("opens on the lunar New Year's eve of 1899", 1900y / 1 / 30, G(u"1899", u"腊", u"三十"), 31),
                  u"星期二", u"己亥年（猪年）\n除夕"),
-        WithTips(ToSolar("from the Dragon Boat Festival", G(u"2009", u"五", u"初五"), G(u"2009", u"5", u"28"), u"五"),
-                 u"星期四", u"己丑年（牛年）\n端午节"),
+        WithTips(
+            ToSolar("from the Dragon Boat Festival", G(u"2009", u"五", u"初五"), G(u"2009", u"5", u"28"), u"五", 31),
+            u"星期四", u"己丑年（牛年）\n端午节"),
         WithTips(ToSolar("from the fifth of a leap fifth month", G(u"2009", u"闰五", u"初五"), G(u"2009", u"6", u"27"),
-                         u"闰五"),
+                         u"闰五", 30),
                  u"星期六", u"己丑年（牛年）"),
         FilledTips("a leap month without a conversion", false, G(u"2014", u"闰九", u"初九"), u"星期二\n立夏",
                    u"甲午年（马年）"),
@@ -232,15 +250,22 @@ inline std::string Quoted(std::u16string_view text) {
     return utf8 + '"';
 }
 
+// A group's three texts, each quoted, for the messages of a failed check.
+inline std::string Describe(const Group& g) {
+    std::string text;
+    for (const std::u16string* part : {&g.year, &g.month, &g.day}) text += Quoted(*part) + ' ';
+    return text;
+}
+
+// How GoogleTest prints a group.
+inline void PrintTo(const Group& g, std::ostream* out) {
+    *out << Describe(g);
+}
+
 // The check every face runs: opens the window, fills it in, takes the step and compares. Gives what differs,
 // or nothing where the face behaves as the case says.
 template <typename Window>
 std::string Check(Window& window, const WindowCase& c) {
-    const auto narrow = [](const Group& g) {
-        std::string text;
-        for (const std::u16string* part : {&g.year, &g.month, &g.day}) text += Quoted(*part) + ' ';
-        return text;
-    };
     window.Open(c.today);
     if (c.fillsSolar) window.FillSolar(c.solar);
     if (c.fillsLunar) window.FillLunar(c.lunar);
@@ -262,8 +287,10 @@ std::string Check(Window& window, const WindowCase& c) {
     const Group solar = window.Solar(), lunar = window.Lunar();
     const Group& solarExpected = c.checksSolar ? c.solarAfter : solarBefore;
     const Group& lunarExpected = c.checksLunar ? c.lunarAfter : lunarBefore;
-    if (solar != solarExpected) differences += "solar " + narrow(solar) + "instead of " + narrow(solarExpected) + "; ";
-    if (lunar != lunarExpected) differences += "lunar " + narrow(lunar) + "instead of " + narrow(lunarExpected) + "; ";
+    if (solar != solarExpected)
+        differences += "solar " + Describe(solar) + "instead of " + Describe(solarExpected) + "; ";
+    if (lunar != lunarExpected)
+        differences += "lunar " + Describe(lunar) + "instead of " + Describe(lunarExpected) + "; ";
     if (c.solarDayItems >= 0) {
         std::vector<std::u16string> expected;
         for (int d = 1; d <= c.solarDayItems; ++d) {

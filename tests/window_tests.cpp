@@ -691,6 +691,32 @@ private slots:
         QCOMPARE(combo->currentText(), shown.isEmpty() ? expectedItem : shown);
     }
 
+    // Typing a text that stands for an item ("05" for "5") moves the list, not the caret: it stays at the end, and
+    // the next key lands there.
+    void typingKeepsTheCaretAtTheEnd_data() {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("nextKey");
+        QTest::newRow("day with a zero") << u"Cbl_day"_qs << u"05"_qs << u"7"_qs;
+        QTest::newRow("month with a zero") << u"Cbl_Month"_qs << u"07"_qs << u"1"_qs;
+        QTest::newRow("month with zeros") << u"Cbl_Month"_qs << u"003"_qs << u"x"_qs;
+        QTest::newRow("year with a zero") << u"Cbl_Year"_qs << u"02014"_qs << u"5"_qs;
+        QTest::newRow("leap month") << u"Combo2"_qs << u"闰九"_qs << u"x"_qs;
+    }
+    void typingKeepsTheCaretAtTheEnd() {
+        QFETCH(QString, box);
+        QFETCH(QString, typed);
+        QFETCH(QString, nextKey);
+        Open(QDate(2026, 12, 22));
+        QComboBox* combo = Box(qPrintable(box));
+        const int indexBefore = combo->currentIndex();
+        Type(combo, typed);
+        QVERIFY(combo->currentIndex() != indexBefore);  // the text stands for another item: the list moved
+        QCOMPARE(combo->lineEdit()->cursorPosition(), typed.size());
+        QTest::keyClicks(combo->lineEdit(), nextKey);
+        QCOMPARE(combo->currentText(), typed + nextKey);
+    }
+
     void enterPressesTheFocusedButton_data() {
         QTest::addColumn<int>("key");
         QTest::newRow("Enter") << int(Qt::Key_Return);
@@ -709,6 +735,24 @@ private slots:
         Button("Command1")->setFocus();
         QTest::keyClick(Button("Command1"), Qt::Key(key), modifiers);
         QCOMPARE(Solar(), (SolarShown{u"2025"_qs, u"7"_qs, u"25"_qs}));
+    }
+
+    // Holding Enter on a button repeats the key: the button is pressed once, and a refused date's message comes once.
+    void heldEnterPressesTheButtonOnce() {
+        Open(QDate(2020, 5, 5));
+        MessageBoxWatcher messages;
+        SetLunar({u"2014"_qs, u"正"_qs, u"三十"_qs});
+        QPushButton* button = Button("Command1");
+        button->setFocus();
+        QSignalSpy presses(button, &QPushButton::clicked);
+        for (const bool repeated : {false, true, true, true, true}) {
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, u"\r"_qs, repeated);
+            QApplication::sendEvent(button, &press);
+        }
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier, u"\r"_qs);
+        QApplication::sendEvent(button, &release);
+        QCOMPARE(presses.count(), 1);
+        QCOMPARE(messages.texts(), QStringList{u"输入的农历日期不正确"_qs});
     }
 
     void messageBoxSpeaksChineseInTheSongFace() {
@@ -732,6 +776,12 @@ private slots:
             QCOMPARE(box->role(), QAccessible::ComboBox);
             QCOMPARE(box->text(QAccessible::Name), accessibleName);
             QCOMPARE(box->text(QAccessible::Value), ShownYear(Box(name)));
+            // The focus goes to an editable box's text field: it too is heard by the box's name.
+            if (QLineEdit* edit = Box(name)->lineEdit()) {
+                QAccessibleInterface* field = QAccessible::queryAccessibleInterface(edit);
+                QVERIFY2(field, name);
+                QCOMPARE(field->text(QAccessible::Name), accessibleName);
+            }
         }
         Type(Box("Cbl_day"), u"05"_qs);
         QCOMPARE(QAccessible::queryAccessibleInterface(Box("Cbl_day"))->text(QAccessible::Value), u"05"_qs);
@@ -843,6 +893,29 @@ private slots:
         QVERIFY2(twoLines - oneLine >= lineHeight,
                  qPrintable(
                      QStringLiteral("%1 and %2 pixels high, lines of %3").arg(oneLine).arg(twoLines).arg(lineHeight)));
+    }
+
+    // A real hover, the mouse resting on a box, shows the group's tip also while another window is active, as on
+    // Windows. 12 May 2020 has no solar term and no lunar festival.
+    void tipsShowWhileAnotherWindowIsActive() {
+        Open(QDate(2020, 5, 12));
+        QWidget other;
+        other.resize(100, 100);
+        other.move(form->geometry().right() + 20, form->y());
+        other.show();
+        QApplication::setActiveWindow(&other);
+        QVERIFY(QTest::qWaitForWindowActive(&other));
+        QVERIFY(!form->isActiveWindow());
+        for (const auto& [name, tip] :
+             {std::pair{"Combo3", u"庚子年（鼠年）"_qs}, std::pair{"Cbl_Year", u"星期二"_qs}}) {
+            QToolTip::hideText();
+            QTRY_VERIFY(!QToolTip::isVisible());
+            QComboBox* box = Box(name);
+            QTest::mouseMove(box, QPoint(box->width() / 2, box->height() / 2));
+            QTRY_VERIFY2(QToolTip::isVisible(), name);
+            QCOMPARE(QToolTip::text().section(u'\n', 0, 0), tip);
+        }
+        QToolTip::hideText();
     }
 
     // The cases every face of the window runs, here against the Qt window.

@@ -11,7 +11,10 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdio>
 #include <cstdlib>
+#include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -95,6 +98,8 @@ public:
     void Open(std::chrono::year_month_day today) {
         Close();
         lunar_calendar::FillCalendarTables();
+        // The pointer rests away from the window: an opened list would follow it to the item under it.
+        SetCursorPos(0, 0);
         dialog = converter_dialog::Create(GetModuleHandleW(nullptr), today);
         ASSERT_TRUE(dialog);
         ShowWindow(dialog, SW_SHOW);
@@ -157,6 +162,26 @@ public:
         const auto index = SendMessageW(Control(id), CB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
                                         reinterpret_cast<LPARAM>(Wide(text).c_str()));
         index >= 0 && !text.empty() ? Choose(id, text) : Type(id, text);
+    }
+
+    // A paste over the whole text of the box, as Ctrl+V does with the text on the clipboard.
+    void Paste(int id, std::u16string_view text) {
+        const HWND edit = EditOf(Control(id));
+        ASSERT_TRUE(edit);
+        SetFocus(edit);
+        SendMessageW(edit, EM_SETSEL, 0, -1);
+        ASSERT_TRUE(OpenClipboard(dialog));
+        EmptyClipboard();
+        const HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, (text.size() + 1) * sizeof(wchar_t));
+        auto* units = static_cast<wchar_t*>(GlobalLock(memory));
+        std::copy(text.begin(), text.end(), units);
+        units[text.size()] = L'\0';
+        GlobalUnlock(memory);
+        SetClipboardData(CF_UNICODETEXT, memory);
+        CloseClipboard();
+        SendMessageW(edit, WM_PASTE, 0, 0);
+        Pump(dialog);
+        ASSERT_EQ(TextOf(Control(id)), Wide(text));
     }
 
     // A press with the mouse on the button's middle.
@@ -588,11 +613,491 @@ TEST(WindowsWindow, TheWheelStepsFromTheShownItem) {
     EXPECT_EQ(window.Shown(IDC_Combo3), u"初一");
 }
 
+// The darkest grey (0 black, 255 white) of the pixels of a window inside a rectangle of its client area, as drawn
+// now.
+int DarkestGreyIn(HWND window, RECT place) {
+    RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+    const HDC dc = GetDC(window);
+    int darkest = 255;
+    for (int y = place.top; y < place.bottom; ++y) {
+        for (int x = place.left; x < place.right; ++x) {
+            const COLORREF colour = GetPixel(dc, x, y);
+            if (colour == CLR_INVALID) continue;
+            darkest =
+                std::min(darkest, (GetRValue(colour) * 30 + GetGValue(colour) * 59 + GetBValue(colour) * 11) / 100);
+        }
+    }
+    ReleaseDC(window, dc);
+    return darkest;
+}
+
+// Over an open list the wheel scrolls the list: it chooses nothing, so the month and the day list stay.
+TEST(WindowsWindow, TheWheelOverAnOpenListChangesNoChoice) {
+    Window window;
+    window.Open(std::chrono::year{2026} / 1 / 22);
+    const HWND month = window.Control(IDC_Cbl_Month);
+    SetFocus(Window::EditOf(month));
+    SendMessageW(month, CB_SHOWDROPDOWN, TRUE, 0);
+    Pump(window.dialog);
+    ASSERT_TRUE(SendMessageW(month, CB_GETDROPPEDSTATE, 0, 0));
+    for (const HWND over : {Window::EditOf(month), month}) {
+        SendMessageW(over, WM_MOUSEWHEEL, MAKEWPARAM(0, -WHEEL_DELTA), 0);
+        Pump(window.dialog);
+        EXPECT_EQ(window.Shown(IDC_Cbl_Month), u"1");
+        EXPECT_EQ(window.Current(IDC_Cbl_Month), 0);
+        EXPECT_EQ(window.SolarDayItems().size(), 31U);
+    }
+    SendMessageW(month, CB_SHOWDROPDOWN, FALSE, 0);
+    Pump(window.dialog);
+    EXPECT_EQ(window.Shown(IDC_Cbl_Month), u"1");
+    EXPECT_EQ(window.SolarDayItems().size(), 31U);
+
+    // The year list is longer than the lines it shows: the notch scrolls it.
+    const HWND year = window.Control(IDC_Cbl_Year);
+    COMBOBOXINFO info{};
+    info.cbSize = sizeof(info);
+    ASSERT_TRUE(GetComboBoxInfo(year, &info));
+    SetFocus(Window::EditOf(year));
+    SendMessageW(year, CB_SHOWDROPDOWN, TRUE, 0);
+    Pump(window.dialog);
+    const auto topBefore = SendMessageW(info.hwndList, LB_GETTOPINDEX, 0, 0);
+    SendMessageW(Window::EditOf(year), WM_MOUSEWHEEL, MAKEWPARAM(0, -WHEEL_DELTA), 0);
+    Pump(window.dialog);
+    EXPECT_GT(SendMessageW(info.hwndList, LB_GETTOPINDEX, 0, 0), topBefore);
+    EXPECT_EQ(window.Shown(IDC_Cbl_Year), u"2026");
+    EXPECT_EQ(window.Current(IDC_Cbl_Year), 126);
+    SendMessageW(year, CB_SHOWDROPDOWN, FALSE, 0);
+    Pump(window.dialog);
+}
+
+// ↓ and Enter in the open month list choose the month: the day list follows the month the box then shows.
+TEST(WindowsWindow, AMonthChosenWithTheKeysInTheOpenListRebuildsTheDayList) {
+    Window window;
+    window.Open(std::chrono::year{2026} / 1 / 22);
+    const HWND month = window.Control(IDC_Cbl_Month);
+    SetFocus(Window::EditOf(month));
+    SendMessageW(month, CB_SHOWDROPDOWN, TRUE, 0);
+    Pump(window.dialog);
+    ASSERT_TRUE(SendMessageW(month, CB_GETDROPPEDSTATE, 0, 0));
+    const Group lunarBefore = window.Lunar();
+    window.Key(VK_DOWN);
+    window.Key(VK_RETURN);
+    EXPECT_FALSE(SendMessageW(month, CB_GETDROPPEDSTATE, 0, 0));
+    EXPECT_EQ(window.Shown(IDC_Cbl_Month), u"2");
+    EXPECT_EQ(window.SolarDayItems().size(), 28U);
+    EXPECT_EQ(window.Shown(IDC_Cbl_day), u"22");
+    EXPECT_EQ(window.Solar(), (Group{u"2026", u"2", u"22"}));
+    EXPECT_EQ(window.Lunar(), lunarBefore);  // Enter in a box presses no button
+}
+
+// Enter presses only the focused button: once a button has lost the focus to a box, Enter there presses none.
+TEST(WindowsWindow, EnterInABoxPressesNoButtonAfterAButtonHadTheFocus) {
+    for (const int button : {IDC_Command2, IDC_Command1}) {
+        SCOPED_TRACE(button);
+        Window window;
+        window.Open(std::chrono::year{2020} / 5 / 5);
+        window.FillSolar({u"2014", u"10", u"24"});
+        window.FillLunar({u"2025", u"闰六", u"初一"});
+        SetFocus(window.Control(button));
+        Pump(window.dialog);
+        window.Type(IDC_Cbl_Year, u"2015");
+        window.Key(VK_RETURN);
+        EXPECT_EQ(window.Solar(), (Group{u"2015", u"10", u"24"}));
+        EXPECT_EQ(window.Lunar(), (Group{u"2025", u"闰六", u"初一"}));
+        EXPECT_TRUE(MessageBoxes::seen.empty());
+    }
+}
+
+// Both captions are drawn in the text colour, black, not grey as a disabled button's.
+TEST(WindowsWindow, ButtonCaptionsAreDark) {
+    Window window;
+    window.Open(std::chrono::year{2014} / 10 / 24);
+    SetFocus(Window::EditOf(window.Control(IDC_Cbl_Year)));  // no focus frame on either button
+    Pump(window.dialog);
+    for (const int id : {IDC_Command1, IDC_Command2}) {
+        RECT inside{};
+        GetClientRect(window.Control(id), &inside);
+        InflateRect(&inside, -4, -4);  // inside the border
+        EXPECT_LE(DarkestGreyIn(window.Control(id), inside), 60) << id;
+    }
+}
+
+// The lunar year 1899 is no item of the year list: the box draws it itself, as dark as a year of the list.
+TEST(WindowsWindow, TheLunarYearOutsideTheListIsDrawn) {
+    Window window;
+    window.Open(std::chrono::year{1900} / 1 / 15);
+    ASSERT_EQ(window.Shown(IDC_Combo1), u"1899");
+    const HWND box = window.Control(IDC_Combo1);
+    COMBOBOXINFO info{};
+    info.cbSize = sizeof(info);
+    ASSERT_TRUE(GetComboBoxInfo(box, &info));
+    const int outsideTheList = DarkestGreyIn(box, info.rcItem);
+    window.Choose(IDC_Combo1, u"2014");
+    SetFocus(window.Control(IDC_Command1));  // the field is drawn unselected, as before
+    Pump(window.dialog);
+    const int chosen = DarkestGreyIn(box, info.rcItem);
+    EXPECT_LE(outsideTheList, 100);
+    EXPECT_LE(std::abs(outsideTheList - chosen), 10) << outsideTheList << " against " << chosen;
+}
+
+// Every box, and the text field inside an editable one, shows its group's tip, and a screen reader hears the box by
+// its name, its value and the same tip. 12 May 2020 has no solar term and no lunar festival: the tips are one line.
+TEST(WindowsWindow, EveryBoxShowsItsGroupsTipAndIsHeardWhole) {
+    CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+    Window window;
+    window.Open(std::chrono::year{2020} / 5 / 12);
+    const auto firstLine = [](const std::wstring& text) { return text.substr(0, text.find_first_of(L"\r\n")); };
+    const std::wstring solarTip = Wide(converter_dialog::TipText(window.dialog, IDC_Frame1));
+    const std::wstring lunarTip = Wide(converter_dialog::TipText(window.dialog, IDC_Frame2));
+    EXPECT_EQ(firstLine(solarTip), L"星期二");
+    EXPECT_EQ(firstLine(lunarTip), L"庚子年（鼠年）");
+    struct Row {
+        int id;
+        const wchar_t* name;
+        const std::wstring& tip;
+    };
+    const Row rows[] = {{IDC_Cbl_Year, L"阳历年", solarTip}, {IDC_Cbl_Month, L"阳历月", solarTip},
+                        {IDC_Cbl_day, L"阳历日", solarTip},  {IDC_Combo1, L"阴历年", lunarTip},
+                        {IDC_Combo2, L"阴历月", lunarTip},   {IDC_Combo3, L"阴历日", lunarTip}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.id);
+        const HWND box = window.Control(row.id);
+        EXPECT_EQ(TipOpenedOver(window.dialog, box), row.tip);
+        const Heard heard = HeardFrom(box);
+        EXPECT_EQ(heard.name, row.name);
+        EXPECT_EQ(heard.value, Wide(window.Shown(row.id)));
+        EXPECT_FALSE(heard.value.empty());
+        EXPECT_EQ(heard.description, row.tip);
+        const HWND field = Window::EditOf(box);
+        if (field && field != box) {
+            EXPECT_EQ(TipOpenedOver(window.dialog, field), row.tip);
+            EXPECT_EQ(HeardFrom(field).name, row.name);
+        }
+    }
+}
+
 TEST(WindowsWindow, IconIsTheProgramsOwn) {
     Window window;
     window.Open(std::chrono::year{2014} / 10 / 24);
     EXPECT_TRUE(SendMessageW(window.dialog, WM_GETICON, ICON_SMALL, 0));
     EXPECT_TRUE(SendMessageW(window.dialog, WM_GETICON, ICON_BIG, 0));
+}
+
+// A long random session in the window, bounded in time (20 seconds, or LUNAR_SESSION_SECONDS): choices with the
+// mouse, typing and pasting of any kind, key and wheel steps, both buttons, the message box closed when it opens.
+// After every action the window stands, the lists hold their items, each box's list stands on the item its text
+// names, and a conversion shows what the engine gives for the texts shown, or leaves the other group as it was.
+// Set LUNAR_SESSION_SEED to repeat another session; a failure names its seed and action.
+class RandomSession {
+public:
+    explicit RandomSession(unsigned seed) : seed_(seed), random_(seed) {}
+
+    void Run(double seconds) {
+        window_.Open(std::chrono::year{2014} / 10 / 24);
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+        for (step_ = 0; std::chrono::steady_clock::now() < deadline && !::testing::Test::HasFailure(); ++step_) {
+            Act();
+            if (!::testing::Test::HasFailure()) CheckInvariants();
+        }
+        std::printf(
+            "seed %u: %d actions; %d conversions to lunar and %d to solar changed the other group; %d message "
+            "boxes closed\n",
+            seed_, step_, lunarConversions_, solarConversions_, messageBoxes_);
+        if (::testing::Test::HasFailure()) return;
+        // A session whose conversions all fail would check nothing.
+        EXPECT_GT(lunarConversions_, 10) << Where();
+        EXPECT_GT(solarConversions_, 10) << Where();
+        EXPECT_GT(messageBoxes_, 0) << Where();
+    }
+
+private:
+    static constexpr int Boxes[] = {IDC_Cbl_Year, IDC_Cbl_Month, IDC_Cbl_day, IDC_Combo1, IDC_Combo2, IDC_Combo3};
+    static constexpr int EditableBoxes[] = {IDC_Cbl_Year, IDC_Cbl_Month, IDC_Cbl_day, IDC_Combo2};
+
+    int Uniform(int low, int high) { return std::uniform_int_distribution<int>(low, high)(random_); }
+    template <typename T, std::size_t N>
+    const T& Any(const T (&items)[N]) {
+        return items[static_cast<std::size_t>(Uniform(0, static_cast<int>(N) - 1))];
+    }
+
+    std::string Where() const {
+        return "seed " + std::to_string(seed_) + ", action " + std::to_string(step_) + " (" + action_ + ")";
+    }
+
+    std::u16string RandomText() {
+        static constexpr std::u16string_view pieces[] = {
+            u"0",          u"1",     u"2",         u"5",    u"9",    u"12",
+            u"29",         u"30",    u"31",        u"05",   u"1899", u"1900",
+            u"2014",       u"2100",  u"2101",      u"-",    u"+",    u" ",
+            u"a",          u"x",     u"闰",        u"九",   u"十二", u"冬",
+            u"腊",         u"初一",  u"三十",      u"２０", u"１２", u"99999999999999999999",
+            u"4294967297", u"65537", u"\U0001F600"};
+        std::u16string text;
+        for (int i = Uniform(0, 3); i > 0; --i) text += Any(pieces);
+        return text;
+    }
+
+    // A long text as a paste brings it: hundreds of characters, digits mostly.
+    std::u16string LongText() {
+        std::u16string text;
+        const int length = Uniform(100, 2000);
+        while (static_cast<int>(text.size()) < length) text += Uniform(0, 3) == 0 ? RandomText() : u"9";
+        return text;
+    }
+
+    void ChooseAny(int id) {
+        const HWND box = window_.Control(id);
+        const int count = static_cast<int>(SendMessageW(box, CB_GETCOUNT, 0, 0));
+        if (count <= 0) return;
+        // Day 30 often, for the months that have none: the message box.
+        const int index = id == IDC_Combo3 && Uniform(0, 2) == 0 ? count - 1 : Uniform(0, count - 1);
+        window_.Choose(id, Item(id, index));
+    }
+
+    std::u16string Item(int id, int index) const {
+        const HWND box = window_.Control(id);
+        const auto length = SendMessageW(box, CB_GETLBTEXTLEN, static_cast<WPARAM>(index), 0);
+        if (length == CB_ERR) return {};
+        std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
+        SendMessageW(box, CB_GETLBTEXT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(text.data()));
+        text.resize(static_cast<std::size_t>(length));
+        return Utf16(text);
+    }
+    std::vector<std::u16string> Items(int id) const {
+        std::vector<std::u16string> items;
+        const int count = static_cast<int>(SendMessageW(window_.Control(id), CB_GETCOUNT, 0, 0));
+        for (int i = 0; i < count; ++i) items.push_back(Item(id, i));
+        return items;
+    }
+    int Find(int id, std::u16string_view text) const {
+        if (text.empty()) return -1;
+        const auto index = SendMessageW(window_.Control(id), CB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
+                                        reinterpret_cast<LPARAM>(Wide(text).c_str()));
+        // Windows' search ignores case; the items have none, and the found one must be the text itself.
+        return index >= 0 && Item(id, static_cast<int>(index)) == text ? static_cast<int>(index) : -1;
+    }
+
+    // A number box's text as the window reads it for its list: at most nine ASCII digits.
+    static std::optional<int> Digits(std::u16string_view text) {
+        if (text.empty() || text.size() > 9) return std::nullopt;
+        int value = 0;
+        for (const char16_t c : text) {
+            if (c < u'0' || c > u'9') return std::nullopt;
+            value = value * 10 + (c - u'0');
+        }
+        return value;
+    }
+    static std::u16string Number(int value) {
+        const std::string digits = std::to_string(value);
+        return {digits.begin(), digits.end()};
+    }
+
+    void Act() {
+        const int id = Any(Boxes);
+        switch (Uniform(0, 14)) {
+            case 0:
+            case 1:
+                action_ = "choose";
+                ChooseAny(Uniform(0, 2) == 0 ? IDC_Combo3 : id);  // the lunar day often, for day 30
+                break;
+            case 2:
+            case 3: {
+                action_ = "type";
+                window_.Type(Any(EditableBoxes), RandomText());
+                break;
+            }
+            case 4:
+                action_ = "paste a long text";
+                window_.Paste(Any(EditableBoxes), LongText());
+                break;
+            case 5:
+            case 6: {
+                action_ = "key step";
+                const HWND box = window_.Control(id);
+                const HWND edit = Window::EditOf(box);
+                SetFocus(edit && edit != box ? edit : box);
+                static constexpr UINT keys[] = {VK_UP, VK_DOWN, VK_PRIOR, VK_NEXT};
+                window_.Key(Any(keys));
+                break;
+            }
+            case 7:
+            case 8: {
+                action_ = "wheel step";
+                const HWND box = window_.Control(id);
+                const HWND edit = Window::EditOf(box);
+                const HWND over = edit && edit != box && Uniform(0, 1) == 0 ? edit : box;
+                SendMessageW(over, WM_MOUSEWHEEL, MAKEWPARAM(0, Uniform(-3, 3) * WHEEL_DELTA), 0);
+                Pump(window_.dialog);
+                break;
+            }
+            case 9:
+            case 10:
+            case 11:
+                action_ = "solar to lunar";
+                PressSolarToLunar();
+                break;
+            default:
+                action_ = "lunar to solar";
+                PressLunarToSolar();
+                break;
+        }
+    }
+
+    // With the mouse, or with Enter or Space on the focused button.
+    void Press(int button) {
+        if (Uniform(0, 3) > 0) return window_.Click(button);
+        SetFocus(window_.Control(button));
+        window_.Key(Uniform(0, 1) == 0 ? VK_RETURN : VK_SPACE);
+    }
+
+    void PressSolarToLunar() {
+        const Group solar = window_.Solar(), lunarBefore = window_.Lunar();
+        const std::u16string lunarDate =
+            lunar_calendar::SolarToLunar(solar.year + u' ' + solar.month + u' ' + solar.day);
+        Press(IDC_Command2);
+        const Group lunar = window_.Lunar();
+        EXPECT_EQ(window_.Solar(), solar) << Where();
+        if (lunarDate.empty()) {
+            EXPECT_EQ(lunar, lunarBefore) << Where();
+            return;
+        }
+        // "2014闰九月初一": the year, the month part before 月 and the day name.
+        const std::size_t monthEnd = lunarDate.find(u'月');
+        ASSERT_NE(monthEnd, std::u16string::npos) << Where();
+        const Group expected{lunarDate.substr(0, 4), lunarDate.substr(4, monthEnd - 4), lunarDate.substr(monthEnd + 1)};
+        EXPECT_EQ(lunar, expected) << Where();
+        if (lunar != lunarBefore) ++lunarConversions_;
+    }
+
+    void PressLunarToSolar() {
+        const Group solarBefore = window_.Solar(), lunar = window_.Lunar();
+        const std::u16string& monthText = lunar.month;
+        const bool leap = monthText.starts_with(u"闰");
+        const int named = monthText.empty() ? -1 : Find(IDC_Combo2, monthText.substr(monthText.size() - 1));
+        const int month =
+            (named >= 0 ? named : static_cast<int>(SendMessageW(window_.Control(IDC_Combo2), CB_GETCURSEL, 0, 0))) + 1;
+        const int day = Find(IDC_Combo3, lunar.day) + 1;
+        int year = 0;
+        for (const char16_t c : lunar.year)
+            year = c >= u'0' && c <= u'9' && year < 10000 ? year * 10 + (c - u'0') : 99999;
+        int refusals = 0;
+        const std::u16string solarDate =
+            year <= 9999 ? lunar_calendar::LunarToSolar(
+                               static_cast<std::int16_t>(year), static_cast<std::int16_t>(month),
+                               static_cast<std::int16_t>(day), leap, [&](std::u16string_view) { ++refusals; })
+                         : std::u16string();
+        const std::size_t boxesBefore = MessageBoxes::seen.size();
+        Press(IDC_Command1);
+        const std::size_t boxes = MessageBoxes::seen.size() - boxesBefore;
+        messageBoxes_ += static_cast<int>(boxes);
+        EXPECT_EQ(boxes, static_cast<std::size_t>(refusals)) << Where();
+        const Group solar = window_.Solar(), lunarAfter = window_.Lunar();
+        EXPECT_EQ(lunarAfter.year, lunar.year) << Where();
+        EXPECT_EQ(lunarAfter.day, lunar.day) << Where();
+        if (solarDate.empty()) {
+            EXPECT_EQ(solar, solarBefore) << Where();
+            return;
+        }
+        // "2014/10/5": the year, the month as its item, the day in two digits.
+        const std::size_t first = solarDate.find(u'/'), second = solarDate.rfind(u'/');
+        std::u16string dayText = solarDate.substr(second + 1);
+        if (dayText.size() < 2) dayText = std::u16string(1, u'0') + dayText;
+        const Group expected{solarDate.substr(0, first), solarDate.substr(first + 1, second - first - 1), dayText};
+        EXPECT_EQ(solar, expected) << Where();
+        if (named >= 0) {
+            std::u16string month = leap ? std::u16string(1, u'闰') : std::u16string();
+            month += Item(IDC_Combo2, named);
+            EXPECT_EQ(lunarAfter.month, month) << Where();
+        }
+        if (solar != solarBefore) ++solarConversions_;
+    }
+
+    void CheckInvariants() {
+        ASSERT_TRUE(IsWindow(window_.dialog)) << Where();
+        // No message box is left open.
+        bool boxOpen = false;
+        EnumThreadWindows(
+            GetCurrentThreadId(),
+            [](HWND other, LPARAM open) -> BOOL {
+                if (ClassOf(other) == L"#32770" && GetWindow(other, GW_OWNER) == MessageBoxes::owner &&
+                    IsWindowVisible(other))
+                    *reinterpret_cast<bool*>(open) = true;
+                return TRUE;
+            },
+            reinterpret_cast<LPARAM>(&boxOpen));
+        EXPECT_FALSE(boxOpen) << Where();
+
+        // Reading every item is slow under Wine: the whole lists every 20 actions, and their lengths always.
+        const auto count = [this](int id) { return SendMessageW(window_.Control(id), CB_GETCOUNT, 0, 0); };
+        EXPECT_EQ(count(IDC_Cbl_Year), 201) << Where();
+        EXPECT_EQ(count(IDC_Combo1), 201) << Where();
+        EXPECT_EQ(count(IDC_Cbl_Month), 12) << Where();
+        EXPECT_EQ(count(IDC_Combo2), 12) << Where();
+        EXPECT_EQ(count(IDC_Combo3), 30) << Where();
+        const auto days = count(IDC_Cbl_day);
+        EXPECT_TRUE(days == 0 || (days >= 28 && days <= 31)) << Where() << ": " << days << " days";
+        if (step_ % 20 == 0) CheckWholeLists();
+
+        // The item a box shows is its current item.
+        for (const int id : Boxes) {
+            const std::u16string shown = window_.Shown(id);
+            const int current = static_cast<int>(SendMessageW(window_.Control(id), CB_GETCURSEL, 0, 0));
+            int named = -1;
+            if (id == IDC_Combo1 || id == IDC_Combo3) {
+                named = Find(id, shown);
+                EXPECT_TRUE(current >= 0 ? Item(id, current) == shown : named < 0) << Where() << ", box " << id;
+            } else if (id == IDC_Combo2) {
+                named = Find(id, shown.starts_with(u"闰") ? shown.substr(1) : shown);
+            } else if (const auto value = Digits(shown)) {
+                named = Find(id, Number(*value));
+            }
+            if (named >= 0) {
+                EXPECT_EQ(current, named) << Where() << ", box " << id << " shows " << Wide(shown).size() << " units";
+            }
+        }
+    }
+
+    void CheckWholeLists() {
+        static const auto numbers = [](int first, int last) {
+            std::vector<std::u16string> list;
+            for (int n = first; n <= last; ++n) list.push_back(Number(n));
+            return list;
+        };
+        static const std::vector<std::u16string> years = numbers(1900, 2100), months = numbers(1, 12);
+        static const std::vector<std::u16string> lunarMonths = [] {
+            std::vector<std::u16string> list;
+            for (std::size_t m = 0; m < 12; ++m) list.emplace_back(lunar_calendar::LunarMonthNames.substr(m, 1));
+            return list;
+        }();
+        static const std::vector<std::u16string> dayNames = [] {
+            std::vector<std::u16string> list;
+            for (std::size_t d = 0; d < 30; ++d) list.emplace_back(lunar_calendar::LunarDayNames.substr(d * 2, 2));
+            return list;
+        }();
+        EXPECT_EQ(Items(IDC_Cbl_Year), years) << Where();
+        EXPECT_EQ(Items(IDC_Combo1), years) << Where();
+        EXPECT_EQ(Items(IDC_Cbl_Month), months) << Where();
+        EXPECT_EQ(Items(IDC_Combo2), lunarMonths) << Where();
+        EXPECT_EQ(Items(IDC_Combo3), dayNames) << Where();
+        const auto solarDays = Items(IDC_Cbl_day);
+        EXPECT_TRUE(solarDays.empty() || solarDays == numbers(1, static_cast<int>(solarDays.size()))) << Where();
+    }
+
+    unsigned seed_;
+    std::mt19937 random_;
+    Window window_;
+    int step_ = 0;
+    std::string action_;
+    int lunarConversions_ = 0, solarConversions_ = 0, messageBoxes_ = 0;
+};
+
+TEST(WindowsWindowSession, RandomActionsKeepTheWindowTrue) {
+    lunar_calendar::FillCalendarTables();
+    const char* seedText = std::getenv("LUNAR_SESSION_SEED");
+    const char* secondsText = std::getenv("LUNAR_SESSION_SECONDS");
+    const unsigned seed = seedText ? static_cast<unsigned>(std::strtoul(seedText, nullptr, 10)) : 20261222U;
+    const double seconds = secondsText ? std::strtod(secondsText, nullptr) : 20.0;
+    RandomSession(seed).Run(seconds);
 }
 
 }  // namespace

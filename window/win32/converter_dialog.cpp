@@ -560,6 +560,21 @@ void FillTip(Dialog& dialog, NMTTDISPINFOW& request) {
     request.lpszText = dialog.tipText.data();
 }
 
+// Over an open list the wheel scrolls the list by the system's wheel lines and chooses nothing, as Windows' own
+// lists do; Wine's boxes would step the choice instead, behind the form's back.
+void ScrollOpenList(HWND box, int notches) {
+    COMBOBOXINFO info{};
+    info.cbSize = sizeof(info);
+    if (notches == 0 || !GetComboBoxInfo(box, &info) || !info.hwndList) return;
+    UINT lines = 3;
+    SystemParametersInfoW(SPI_GETWHEELSCROLLLINES, 0, &lines, 0);
+    const int step = static_cast<int>(std::min<UINT>(lines, VisibleListItems));
+    const int count = static_cast<int>(SendMessageW(info.hwndList, LB_GETCOUNT, 0, 0));
+    const int top = static_cast<int>(SendMessageW(info.hwndList, LB_GETTOPINDEX, 0, 0));
+    if (count <= 0 || top < 0) return;
+    SendMessageW(info.hwndList, LB_SETTOPINDEX, static_cast<WPARAM>(std::clamp(top - notches * step, 0, count - 1)), 0);
+}
+
 // One notch of the wheel over a box, its list closed, steps to the item before or after the current one, as the
 // arrow keys do, and a step in a month box is a choice of that month. Windows' own boxes do not all do this (Wine's
 // do not), so the window does it for them, the same everywhere.
@@ -570,9 +585,12 @@ LRESULT CALLBACK StepOnWheel(HWND window, UINT message, WPARAM wParam, LPARAM lP
         auto& dialog = *reinterpret_cast<Dialog*>(data);
         const HWND control = GetParent(window) == dialog.window ? window : GetParent(window);
         Win32FormBox* box = dialog.BoxOf(control);
-        if (!box || SendMessageW(control, CB_GETDROPPEDSTATE, 0, 0))
-            return DefSubclassProc(window, message, wParam, lParam);
+        if (!box) return DefSubclassProc(window, message, wParam, lParam);
         const int notches = GET_WHEEL_DELTA_WPARAM(wParam) / WHEEL_DELTA;
+        if (SendMessageW(control, CB_GETDROPPEDSTATE, 0, 0)) {
+            ScrollOpenList(control, notches);
+            return 0;
+        }
         const int index = std::clamp(box->CurrentIndex() - notches, 0, box->ItemCount() - 1);
         if (notches == 0 || index < 0 || index == box->CurrentIndex()) return 0;
         box->SelectItem(index);
