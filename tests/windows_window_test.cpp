@@ -30,6 +30,15 @@ using windows_text::Utf16;
 using windows_text::Wide;
 constexpr auto TextOf = windows_text::WindowText;
 
+// A text for a failure's message, in UTF-8.
+std::string Narrow(const std::wstring& text) {
+    const int size =
+        WideCharToMultiByte(CP_UTF8, 0, text.c_str(), static_cast<int>(text.size()), nullptr, 0, nullptr, nullptr);
+    std::string narrow(static_cast<std::size_t>(std::max(size, 0)), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, text.c_str(), static_cast<int>(text.size()), narrow.data(), size, nullptr, nullptr);
+    return narrow;
+}
+
 std::wstring ClassOf(HWND window) {
     wchar_t name[64] = {};
     GetClassNameW(window, name, 64);
@@ -46,12 +55,37 @@ void Pump(HWND dialog) {
     }
 }
 
+// The room a box's title bar has for its caption, and what its caption needs.
+template <typename Seen>
+void MeasureCaption(HWND box, Seen& shown) {
+    const UINT dpi = GetDpiForWindow(box);
+    TITLEBARINFO titleBar{};
+    titleBar.cbSize = sizeof(titleBar);
+    GetTitleBarInfo(box, &titleBar);
+    shown.titleBarWidth = titleBar.rcTitleBar.right - titleBar.rcTitleBar.left - GetSystemMetricsForDpi(SM_CXSIZE, dpi);
+    NONCLIENTMETRICSW metrics{};
+    metrics.cbSize = sizeof(metrics);
+    SystemParametersInfoForDpi(SPI_GETNONCLIENTMETRICS, sizeof(metrics), &metrics, 0, dpi);
+    const HFONT font = CreateFontIndirectW(&metrics.lfCaptionFont);
+    const HDC dc = GetDC(box);
+    const HGDIOBJ old = SelectObject(dc, font);
+    const std::wstring caption = TextOf(box);
+    SIZE extent{};
+    GetTextExtentPoint32W(dc, caption.c_str(), static_cast<int>(caption.size()), &extent);
+    SelectObject(dc, old);
+    ReleaseDC(box, dc);
+    DeleteObject(font);
+    shown.captionWidth = extent.cx;
+}
+
 // Closes every message box the window opens while it lives, and remembers what each showed.
 struct MessageBoxes {
     struct Seen {
         std::wstring title{}, text{};
         std::vector<std::wstring> buttons{};
         bool icon = false;
+        int titleBarWidth = 0;  // the title bar, less its close button
+        int captionWidth = 0;   // the caption in the system's caption face at the box's DPI
     };
     static inline HWND owner = nullptr;
     static inline std::vector<Seen> seen;
@@ -63,6 +97,7 @@ struct MessageBoxes {
                 if (ClassOf(box) != L"#32770" || GetWindow(box, GW_OWNER) != owner || !IsWindowVisible(box))
                     return TRUE;
                 Seen shown{TextOf(box)};
+                MeasureCaption(box, shown);
                 for (HWND child = GetWindow(box, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
                     if (ClassOf(child) == L"Button") shown.buttons.push_back(TextOf(child));
                     if (ClassOf(child) == L"Static" && (GetWindowLongW(child, GWL_STYLE) & SS_TYPEMASK) == SS_ICON) {
@@ -403,6 +438,68 @@ TEST(WindowsWindow, MessageBoxHasTheCaptionOneChineseButtonAndNoIcon) {
     EXPECT_FALSE(seen.icon);
 }
 
+// The whole caption shows in the box's title bar, in the system's caption face, also where that face is large (a
+// window manager's title, a user's choice); at 96 dpi and, in the prefix at 144 dpi, there too.
+TEST(WindowsWindow, MessageBoxShowsItsWholeCaption) {
+    NONCLIENTMETRICSW usual{};
+    usual.cbSize = sizeof(usual);
+    ASSERT_TRUE(SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof(usual), &usual, 0));
+    NONCLIENTMETRICSW large = usual;
+    large.lfCaptionFont.lfHeight = usual.lfCaptionFont.lfHeight == 0 ? -22 : 2 * usual.lfCaptionFont.lfHeight;
+    for (const NONCLIENTMETRICSW* metrics : {&usual, &large}) {
+        SCOPED_TRACE(metrics->lfCaptionFont.lfHeight);
+        SystemParametersInfoW(SPI_SETNONCLIENTMETRICS, sizeof(*metrics), const_cast<NONCLIENTMETRICSW*>(metrics), 0);
+        Window window;
+        window.Open(std::chrono::year{2020} / 5 / 5);
+        window.FillLunar({u"2033", u"闰冬", u"三十"});
+        window.Click(IDC_Command1);
+        ASSERT_EQ(MessageBoxes::seen.size(), 1U);
+        const auto& seen = MessageBoxes::seen.front();
+        EXPECT_EQ(seen.title, L"岚舟阴阳历转换 1.0 ");
+        EXPECT_GT(seen.captionWidth, 0);
+        EXPECT_GE(seen.titleBarWidth, seen.captionWidth) << "at " << GetDpiForWindow(window.dialog) << " dpi";
+    }
+    SystemParametersInfoW(SPI_SETNONCLIENTMETRICS, sizeof(usual), &usual, 0);
+}
+
+// An editable box's text sits in the middle of its field, as a choice-only box draws its own, at any DPI.
+TEST(WindowsWindow, BoxesCentreTheirText) {
+    Window window;
+    window.Open(std::chrono::year{2026} / 12 / 22);
+    for (const int id : {IDC_Cbl_Year, IDC_Cbl_Month, IDC_Cbl_day, IDC_Combo1, IDC_Combo2, IDC_Combo3}) {
+        SCOPED_TRACE(id);
+        const HWND box = window.Control(id);
+        RECT field{};
+        GetWindowRect(box, &field);
+        int textTop = 0, textBottom = 0;  // in screen pixels
+        if (const HWND edit = Window::EditOf(box); edit && edit != box) {
+            RECT format{};
+            SendMessageW(edit, EM_GETRECT, 0, reinterpret_cast<LPARAM>(&format));
+            TEXTMETRICW metrics{};
+            const HDC dc = GetDC(edit);
+            const HGDIOBJ old = SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessageW(edit, WM_GETFONT, 0, 0)));
+            GetTextMetricsW(dc, &metrics);
+            SelectObject(dc, old);
+            ReleaseDC(edit, dc);
+            POINT top{0, format.top};
+            ClientToScreen(edit, &top);
+            textTop = top.y;
+            textBottom = top.y + metrics.tmHeight;
+        } else {
+            COMBOBOXINFO info{};
+            info.cbSize = sizeof(info);
+            GetComboBoxInfo(box, &info);
+            MapWindowPoints(box, nullptr, reinterpret_cast<POINT*>(&info.rcItem), 2);
+            textTop = info.rcItem.top;  // the item is drawn centred in this rectangle
+            textBottom = info.rcItem.bottom;
+        }
+        // Twice the middles, so that a half pixel counts: within a pixel of each other.
+        EXPECT_LE(std::abs((textTop + textBottom) - (field.top + field.bottom)), 2)
+            << "text " << textTop << "-" << textBottom << " in the field " << field.top << "-" << field.bottom << " at "
+            << GetDpiForWindow(window.dialog) << " dpi";
+    }
+}
+
 // The arrow keys step from the item the box shows, however the text got there; a month step is a choice.
 TEST(WindowsWindow, ArrowKeysStepFromTheShownItem) {
     Window window;
@@ -531,6 +628,191 @@ TEST(WindowsWindow, TheWheelStepsFromTheShownItem) {
     EXPECT_EQ(window.Shown(IDC_Combo2), u"十");
     wheel(window.Control(IDC_Combo3), -50);  // past the first item: the first
     EXPECT_EQ(window.Shown(IDC_Combo3), u"初一");
+}
+
+// The texts the window hands its tooltip control when it asks: the last is what the open tip shows.
+struct TipTexts {
+    static inline std::vector<std::wstring> handed;
+
+    static LRESULT CALLBACK Watch(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR) {
+        const LRESULT result = DefSubclassProc(window, message, wParam, lParam);
+        const auto* header = reinterpret_cast<const NMHDR*>(lParam);
+        if (message == WM_NOTIFY && header->code == TTN_GETDISPINFOW) {
+            const auto* request = reinterpret_cast<const NMTTDISPINFOW*>(lParam);
+            handed.emplace_back(request->lpszText ? request->lpszText : L"");
+        }
+        return result;
+    }
+    static std::wstring Last() { return handed.empty() ? std::wstring() : handed.back(); }
+};
+
+// The pointer rests over a control until the window's tip opens there; gives whether it opened.
+bool HoverUntilTipOpens(HWND dialog, HWND over) {
+    const HWND tips = converter_dialog::TipControl(dialog);
+    RECT place{};
+    GetWindowRect(over, &place);
+    POINT point{(place.left + place.right) / 2, (place.top + place.bottom) / 2};
+    SetCursorPos(point.x, point.y);
+    ScreenToClient(over, &point);
+    SendMessageW(over, WM_MOUSEMOVE, 0, MAKELPARAM(point.x, point.y));
+    for (int wait = 0; wait < 200 && !IsWindowVisible(tips); ++wait) {
+        Pump(dialog);
+        Sleep(10);
+    }
+    return IsWindowVisible(tips);
+}
+
+// A tip that is open takes the new text when what it describes changes, or closes where there is none.
+TEST(WindowsWindow, AnOpenTipKeepsUpWithWhatItDescribes) {
+    Window window;
+    window.Open(std::chrono::year{2020} / 5 / 5);
+    const HWND tips = converter_dialog::TipControl(window.dialog);
+    ASSERT_TRUE(tips);
+    SendMessageW(tips, TTM_SETDELAYTIME, TTDT_INITIAL, 10);
+    SendMessageW(tips, TTM_SETDELAYTIME, TTDT_AUTOPOP, 60000);
+    ASSERT_TRUE(SetWindowSubclass(window.dialog, TipTexts::Watch, 0, 0));
+    window.FillLunar({u"2014", u"十", u"初一"});
+    const HWND yearField = Window::EditOf(window.Control(IDC_Cbl_Year));
+    ASSERT_TRUE(HoverUntilTipOpens(window.dialog, yearField));
+    EXPECT_EQ(TipTexts::Last(), L"星期二");  // 2020-05-05
+
+    SetFocus(yearField);  // typed at the end of 2020: 202, then 2021
+    SendMessageW(yearField, EM_SETSEL, 4, 4);
+    SendMessageW(yearField, WM_CHAR, VK_BACK, 0);
+    SendMessageW(yearField, WM_CHAR, u'1', 0);
+    Pump(window.dialog);
+    EXPECT_TRUE(IsWindowVisible(tips));
+    EXPECT_EQ(TipTexts::Last(), L"星期三");  // 2021-05-05
+
+    SetFocus(Window::EditOf(window.Control(IDC_Cbl_day)));
+    window.Key(VK_DOWN);
+    EXPECT_TRUE(IsWindowVisible(tips));
+    EXPECT_EQ(TipTexts::Last(), L"星期四");  // 2021-05-06
+
+    SendMessageW(window.Control(IDC_Cbl_day), WM_MOUSEWHEEL, MAKEWPARAM(0, -WHEEL_DELTA), 0);
+    Pump(window.dialog);
+    EXPECT_TRUE(IsWindowVisible(tips));
+    EXPECT_EQ(TipTexts::Last(), L"星期五");  // 2021-05-07
+
+    window.Click(IDC_Command1);
+    ASSERT_EQ(window.Solar(), (Group{u"2014", u"11", u"22"}));
+    EXPECT_TRUE(IsWindowVisible(tips));
+    EXPECT_EQ(TipTexts::Last(), L"星期六");
+
+    window.Type(IDC_Cbl_day, u"x");  // no date: no tip
+    EXPECT_FALSE(IsWindowVisible(tips));
+    RemoveWindowSubclass(window.dialog, TipTexts::Watch, 0);
+}
+
+// A dropped list covers the window: an open tip closes as it drops, and none opens while it is open.
+TEST(WindowsWindow, NoTipOverAnOpenList) {
+    Window window;
+    window.Open(std::chrono::year{2020} / 5 / 5);
+    const HWND tips = converter_dialog::TipControl(window.dialog);
+    ASSERT_TRUE(tips);
+    SendMessageW(tips, TTM_SETDELAYTIME, TTDT_INITIAL, 10);
+    SendMessageW(tips, TTM_SETDELAYTIME, TTDT_AUTOPOP, 60000);
+    const HWND yearField = Window::EditOf(window.Control(IDC_Cbl_Year));
+    for (const int list : {IDC_Cbl_Month, IDC_Combo3}) {
+        SCOPED_TRACE(list);
+        ASSERT_TRUE(HoverUntilTipOpens(window.dialog, yearField));
+        SendMessageW(window.Control(list), CB_SHOWDROPDOWN, TRUE, 0);
+        Pump(window.dialog);
+        EXPECT_FALSE(IsWindowVisible(tips));
+        EXPECT_FALSE(HoverUntilTipOpens(window.dialog, yearField));
+        SendMessageW(window.Control(list), CB_SHOWDROPDOWN, FALSE, 0);
+        Pump(window.dialog);
+    }
+    EXPECT_TRUE(HoverUntilTipOpens(window.dialog, yearField));  // with the list closed, tips open again
+}
+
+// The program as a user starts it: its window, once shown; nullptr where none shows within ten seconds.
+HWND ProgramWindow(DWORD processId) {
+    for (int wait = 0; wait < 1000; ++wait) {
+        std::pair<DWORD, HWND> search{processId, nullptr};
+        EnumWindows(
+            [](HWND window, LPARAM data) -> BOOL {
+                auto& [id, found] = *reinterpret_cast<std::pair<DWORD, HWND>*>(data);
+                DWORD owner = 0;
+                GetWindowThreadProcessId(window, &owner);
+                if (owner != id || !IsWindowVisible(window) || ClassOf(window) != L"#32770") return TRUE;
+                found = window;
+                return FALSE;
+            },
+            reinterpret_cast<LPARAM>(&search));
+        if (search.second) return search.second;
+        Sleep(10);
+    }
+    return nullptr;
+}
+
+// Closing the window, with the close button (the system menu's close command, as Alt+F4 gives) or as the system
+// asks a window to close, ends the program, and it ends well.
+TEST(WindowsWindow, ClosingTheWindowEndsTheProgram) {
+    const std::string path = LUNAR_CONVERTER_PROGRAM;  // the build's path: ASCII
+    std::wstring program(path.begin(), path.end());
+    if (program.starts_with(L"/")) {  // a path of the build machine, under Wine its drive Z:
+        std::replace(program.begin(), program.end(), L'/', L'\\');
+        program.insert(0, L"Z:");
+    }
+    for (const auto& [message, command] : {std::pair<UINT, WPARAM>{WM_SYSCOMMAND, SC_CLOSE}, {WM_CLOSE, 0}}) {
+        SCOPED_TRACE(message);
+        STARTUPINFOW startup{};
+        startup.cb = sizeof(startup);
+        PROCESS_INFORMATION process{};
+        std::wstring commandLine = L"\"" + program + L"\"";
+        ASSERT_TRUE(CreateProcessW(program.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+                                   &startup, &process));
+        const HWND shown = ProgramWindow(process.dwProcessId);
+        EXPECT_TRUE(shown);
+        if (shown) PostMessageW(shown, message, command, 0);
+        const DWORD ended = WaitForSingleObject(process.hProcess, 10000);
+        if (ended != WAIT_OBJECT_0) TerminateProcess(process.hProcess, 1);
+        EXPECT_EQ(ended, static_cast<DWORD>(WAIT_OBJECT_0)) << "the program runs on without its window";
+        DWORD exitCode = 1;
+        GetExitCodeProcess(process.hProcess, &exitCode);
+        EXPECT_EQ(exitCode, 0U);
+        CloseHandle(process.hThread);
+        CloseHandle(process.hProcess);
+    }
+}
+
+// With no face of the fallback order (a prefix without Chinese faces), the window's fonts are the faces asked for
+// and have every digit, so the numbers show and the frames are whole; with one, the same holds for it.
+TEST(WindowsWindow, DigitsShowWhateverFacesAreFound) {
+    Window window;
+    window.Open(std::chrono::year{2026} / 12 / 22);
+    const auto faces = converter_dialog::FoundFontFaces(window.dialog);
+    if (std::getenv("LUNAR_EXPECT_NO_CHINESE_FACE")) {
+        const auto inOrder = [](const auto& order, const std::wstring& face) {
+            return std::find(std::begin(order), std::end(order), Utf16(face)) != std::end(order);
+        };
+        EXPECT_FALSE(inOrder(converter_form::SongFaces, faces.song))
+            << "the prefix has a Chinese face: " << Narrow(faces.song);
+        EXPECT_FALSE(inOrder(converter_form::KaiFaces, faces.kai))
+            << "the prefix has a Chinese face: " << Narrow(faces.kai);
+    }
+    for (const int id : {IDC_Cbl_Year, IDC_Combo1, IDC_Frame1, IDC_Command1}) {
+        SCOPED_TRACE(id);
+        const HWND control = window.Control(id);
+        const HDC dc = GetDC(control);
+        const HGDIOBJ old = SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessageW(control, WM_GETFONT, 0, 0)));
+        wchar_t used[LF_FACESIZE] = {};
+        GetTextFaceW(dc, LF_FACESIZE, used);
+        TEXTMETRICW metrics{};
+        GetTextMetricsW(dc, &metrics);
+        constexpr wchar_t Digits[] = L"0123456789";
+        WORD glyphs[10] = {};
+        GetGlyphIndicesW(dc, Digits, 10, glyphs, GGI_MARK_NONEXISTING_GLYPHS);
+        SelectObject(dc, old);
+        ReleaseDC(control, dc);
+        EXPECT_EQ(std::count(std::begin(glyphs), std::end(glyphs), WORD{0xFFFF}), 0) << Narrow(used);
+        // A line of the face fits a box's field, or its digits are drawn below the field and the frames' titles
+        // cut the frames apart.
+        RECT field{};
+        GetClientRect(window.Control(IDC_Cbl_Year), &field);
+        EXPECT_LE(metrics.tmHeight, field.bottom) << Narrow(used);
+    }
 }
 
 TEST(WindowsWindow, IconIsTheProgramsOwn) {
