@@ -630,20 +630,22 @@ TEST(WindowsWindow, TheWheelStepsFromTheShownItem) {
     EXPECT_EQ(window.Shown(IDC_Combo3), u"初一");
 }
 
-// The texts the window hands its tooltip control when it asks: the last is what the open tip shows.
+// What the window's tip shows: the text the window handed the tooltip control last before the control showed it.
 struct TipTexts {
-    static inline std::vector<std::wstring> handed;
+    static inline std::wstring handed, shown;
 
     static LRESULT CALLBACK Watch(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR) {
         const LRESULT result = DefSubclassProc(window, message, wParam, lParam);
+        if (message != WM_NOTIFY) return result;
         const auto* header = reinterpret_cast<const NMHDR*>(lParam);
-        if (message == WM_NOTIFY && header->code == TTN_GETDISPINFOW) {
+        if (header->code == TTN_GETDISPINFOW) {
             const auto* request = reinterpret_cast<const NMTTDISPINFOW*>(lParam);
-            handed.emplace_back(request->lpszText ? request->lpszText : L"");
+            handed = request->lpszText ? request->lpszText : L"";
         }
+        if (header->code == TTN_SHOW) shown = handed;
         return result;
     }
-    static std::wstring Last() { return handed.empty() ? std::wstring() : handed.back(); }
+    static std::wstring Shown() { return shown; }
 };
 
 // The pointer rests over a control until the window's tip opens there; gives whether it opened.
@@ -672,9 +674,11 @@ TEST(WindowsWindow, AnOpenTipKeepsUpWithWhatItDescribes) {
     SendMessageW(tips, TTM_SETDELAYTIME, TTDT_AUTOPOP, 60000);
     ASSERT_TRUE(SetWindowSubclass(window.dialog, TipTexts::Watch, 0, 0));
     window.FillLunar({u"2014", u"十", u"初一"});
+    SetFocus(window.Control(IDC_Command1));  // as when the window opens: the focus leaves a button to type
+    Pump(window.dialog);
     const HWND yearField = Window::EditOf(window.Control(IDC_Cbl_Year));
     ASSERT_TRUE(HoverUntilTipOpens(window.dialog, yearField));
-    EXPECT_EQ(TipTexts::Last(), L"星期二");  // 2020-05-05
+    EXPECT_EQ(TipTexts::Shown(), L"星期二");  // 2020-05-05
 
     SetFocus(yearField);  // typed at the end of 2020: 202, then 2021
     SendMessageW(yearField, EM_SETSEL, 4, 4);
@@ -682,22 +686,22 @@ TEST(WindowsWindow, AnOpenTipKeepsUpWithWhatItDescribes) {
     SendMessageW(yearField, WM_CHAR, u'1', 0);
     Pump(window.dialog);
     EXPECT_TRUE(IsWindowVisible(tips));
-    EXPECT_EQ(TipTexts::Last(), L"星期三");  // 2021-05-05
+    EXPECT_EQ(TipTexts::Shown(), L"星期三");  // 2021-05-05
 
     SetFocus(Window::EditOf(window.Control(IDC_Cbl_day)));
     window.Key(VK_DOWN);
     EXPECT_TRUE(IsWindowVisible(tips));
-    EXPECT_EQ(TipTexts::Last(), L"星期四");  // 2021-05-06
+    EXPECT_EQ(TipTexts::Shown(), L"星期四");  // 2021-05-06
 
     SendMessageW(window.Control(IDC_Cbl_day), WM_MOUSEWHEEL, MAKEWPARAM(0, -WHEEL_DELTA), 0);
     Pump(window.dialog);
     EXPECT_TRUE(IsWindowVisible(tips));
-    EXPECT_EQ(TipTexts::Last(), L"星期五");  // 2021-05-07
+    EXPECT_EQ(TipTexts::Shown(), L"星期五");  // 2021-05-07
 
     window.Click(IDC_Command1);
     ASSERT_EQ(window.Solar(), (Group{u"2014", u"11", u"22"}));
     EXPECT_TRUE(IsWindowVisible(tips));
-    EXPECT_EQ(TipTexts::Last(), L"星期六");
+    EXPECT_EQ(TipTexts::Shown(), L"星期六");
 
     window.Type(IDC_Cbl_day, u"x");  // no date: no tip
     EXPECT_FALSE(IsWindowVisible(tips));
@@ -812,6 +816,33 @@ TEST(WindowsWindow, DigitsShowWhateverFacesAreFound) {
         RECT field{};
         GetClientRect(window.Control(IDC_Cbl_Year), &field);
         EXPECT_LE(metrics.tmHeight, field.bottom) << Narrow(used);
+    }
+    // And each box's widest text fits its text field whole: "2026", not "202".
+    for (const auto& [box, id] : {std::pair{u"Cbl_Year", IDC_Cbl_Year},
+                                  {u"Combo1", IDC_Combo1},
+                                  {u"Combo2", IDC_Combo2},
+                                  {u"Combo3", IDC_Combo3}}) {
+        SCOPED_TRACE(id);
+        const auto widest = std::find_if(std::begin(converter_form::WidestTexts), std::end(converter_form::WidestTexts),
+                                         [&](const auto& w) { return w.box == box; });
+        ASSERT_NE(widest, std::end(converter_form::WidestTexts));
+        const HWND control = window.Control(id);
+        const HWND edit = Window::EditOf(control);
+        const bool editable = edit && edit != control;
+        COMBOBOXINFO info{};
+        info.cbSize = sizeof(info);
+        GetComboBoxInfo(control, &info);
+        RECT room = info.rcItem;  // a choice-only box draws its text two pixels (at 96 dpi) into this
+        room.left += MulDiv(2, static_cast<int>(GetDpiForWindow(window.dialog)), 96);
+        if (editable) SendMessageW(edit, EM_GETRECT, 0, reinterpret_cast<LPARAM>(&room));
+        const HDC dc = GetDC(control);
+        const HGDIOBJ old = SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessageW(control, WM_GETFONT, 0, 0)));
+        const std::wstring text = Wide(widest->text);
+        SIZE extent{};
+        GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &extent);
+        SelectObject(dc, old);
+        ReleaseDC(control, dc);
+        EXPECT_LE(extent.cx, room.right - room.left);
     }
 }
 

@@ -29,6 +29,7 @@ constexpr COLORREF ButtonBorder = RGB(150, 105, 105);
 constexpr COLORREF FocusedButtonBorder = RGB(110, 60, 60);
 constexpr int DesignDpi = 96;
 constexpr int VisibleListItems = 12;
+constexpr int ChoiceTextInset = 2;  // a choice-only box draws its text this far into its field
 constexpr UINT AddTipsMessage = WM_APP + 1;
 constexpr UINT RefreshTipMessage = WM_APP + 2;
 
@@ -404,7 +405,7 @@ constexpr DesignBox Boxes[] = {{IDC_Cbl_Year, u"Cbl_Year", L"阳历年"}, {IDC_C
 
 // A box of the design is sized for Windows' Song face; where the face in use needs more for the box's widest text,
 // the box grows by the pixels it lacks, to the right, and keeps its place. Gives those pixels.
-int LackingWidth(HWND box, std::u16string_view widestText, HFONT font) {
+int LackingWidth(HWND box, std::u16string_view widestText, HFONT font, UINT dpi) {
     COMBOBOXINFO info{};
     info.cbSize = sizeof(info);
     if (!GetComboBoxInfo(box, &info)) return 0;
@@ -415,9 +416,12 @@ int LackingWidth(HWND box, std::u16string_view widestText, HFONT font) {
     GetTextExtentPoint32W(dc, wide.c_str(), static_cast<int>(wide.size()), &text);
     SelectObject(dc, old);
     ReleaseDC(box, dc);
-    // The text field of an editable box gets all of its width: the design's boxes are narrow.
-    if (info.hwndItem) SendMessageW(info.hwndItem, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, 0);
-    return std::max(0, static_cast<int>(text.cx) - static_cast<int>(info.rcItem.right - info.rcItem.left));
+    // The text field of an editable box gets all of its width: the design's boxes are narrow. A choice-only box
+    // draws its text a little in from its field's edge.
+    const bool editable = info.hwndItem && info.hwndItem != box;
+    if (editable) SendMessageW(info.hwndItem, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, 0);
+    const int needed = static_cast<int>(text.cx) + (editable ? 0 : Scaled(ChoiceTextInset, dpi));
+    return std::max(0, needed - static_cast<int>(info.rcItem.right - info.rcItem.left));
 }
 
 std::u16string_view WidestTextOf(int id) {
@@ -455,7 +459,7 @@ void Layout(Dialog& dialog, UINT dpi) {
         SetWindowPos(control, nullptr, Scaled(place.left, dpi), Scaled(place.top, dpi), Scaled(place.right, dpi),
                      height, SWP_NOZORDER | SWP_NOACTIVATE);
         if (comboBox) {
-            if (const int lacking = LackingWidth(control, WidestTextOf(id), dialog.songFont); lacking > 0) {
+            if (const int lacking = LackingWidth(control, WidestTextOf(id), dialog.songFont, dpi); lacking > 0) {
                 SetWindowPos(control, nullptr, 0, 0, Scaled(place.right, dpi) + lacking, height,
                              SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
             }
@@ -540,7 +544,7 @@ void DrawChoiceBoxItem(const Dialog& dialog, const DRAWITEMSTRUCT& item) {
     SetBkMode(item.hDC, TRANSPARENT);
     SetTextColor(item.hDC, GetSysColor(selected ? COLOR_HIGHLIGHTTEXT : COLOR_WINDOWTEXT));
     RECT place = item.rcItem;
-    place.left += Scaled(2, dialog.dpi);
+    place.left += Scaled(ChoiceTextInset, dialog.dpi);
     const std::wstring wide = Wide(text);
     DrawTextW(item.hDC, wide.c_str(), static_cast<int>(wide.size()), &place, DT_LEFT | DT_VCENTER | DT_SINGLELINE);
     if (item.itemState & ODS_FOCUS && item.itemState & ODS_COMBOBOXEDIT) DrawFocusRect(item.hDC, &item.rcItem);
@@ -772,7 +776,10 @@ INT_PTR HandleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
             if (code == CBN_EDITCHANGE) {
                 if (Win32FormBox* box = dialog->BoxOf(control)) dialog->form->TextEdited(*box);
             }
-            if (code == CBN_DROPDOWN || code == CBN_CLOSEUP) ListDroppedDown(*dialog, code == CBN_DROPDOWN);
+            // A button's codes share their values with a box's (BN_KILLFOCUS is CBN_DROPDOWN): only a box drops.
+            if ((code == CBN_DROPDOWN || code == CBN_CLOSEUP) && dialog->BoxOf(control)) {
+                ListDroppedDown(*dialog, code == CBN_DROPDOWN);
+            }
             // A box tells of a step before it shows the item: the tip follows once it does.
             if (code == CBN_EDITCHANGE || code == CBN_SELCHANGE || code == BN_CLICKED) {
                 PostMessageW(window, RefreshTipMessage, 0, 0);
