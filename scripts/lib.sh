@@ -10,7 +10,7 @@ test_packages=("${run_packages[@]}" libgtest-dev libbenchmark-dev libicu-dev cla
     fonts-noto-cjk fonts-wqy-zenhei)
 # The Windows program, cross-built, and its tests under Wine.
 windows_packages=(cmake make g++-mingw-w64-x86-64-posix)
-windows_test_packages=("${windows_packages[@]}" googletest wine wine64 xvfb xauth)
+windows_test_packages=("${windows_packages[@]}" googletest wine wine64 fonts-wine xvfb xauth)
 # The packages for Linux and Windows, and the tools that check them.
 package_packages=("${run_packages[@]}" "${windows_packages[@]}" dpkg-dev file nsis zip)
 package_test_packages=("${package_packages[@]}" lintian desktop-file-utils appstream unzip wine wine64 xvfb xauth

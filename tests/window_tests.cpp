@@ -13,6 +13,7 @@
 #include <QToolTip>
 #include <QWheelEvent>
 #include <QtTest>
+#include <functional>
 #include <memory>
 
 #include "converter_window.h"
@@ -533,7 +534,7 @@ private slots:
         QTest::addColumn<LunarShown>("lunar");
         QTest::addColumn<QString>("monthShownAfter");
         QTest::newRow("first month of 2014") << LunarShown{u"2014"_qs, u"正"_qs, u"三十"_qs} << u"正"_qs;
-        QTest::newRow("short leap month") << LunarShown{u"2014"_qs, u"闰九"_qs, u"三十"_qs} << u"九"_qs;
+        QTest::newRow("short leap month") << LunarShown{u"2014"_qs, u"闰九"_qs, u"三十"_qs} << u"闰九"_qs;
         QTest::newRow("short regular month") << LunarShown{u"2017"_qs, u"六"_qs, u"三十"_qs} << u"六"_qs;
     }
     void dayBeyondTheLunarMonthShowsTheMessage() {
@@ -916,6 +917,63 @@ private slots:
             QCOMPARE(QToolTip::text().section(u'\n', 0, 0), tip);
         }
         QToolTip::hideText();
+    }
+
+    // An open tip takes the new text when what it describes changes, or closes: Qt closes it on the wheel and clicks,
+    // the window follows every other change (typing, an input method's commit, a key step, a button pressed by a
+    // screen reader). No tip opens over a dropped list, and one that is open closes as a list drops.
+    void anOpenTipKeepsUpAndCoversNoList() {
+        Open(QDate(2020, 5, 5));
+        const auto hover = [](QWidget* widget) {
+            const QPoint middle(widget->width() / 2, widget->height() / 2);
+            QHelpEvent hover(QEvent::ToolTip, middle, widget->mapToGlobal(middle));
+            QApplication::sendEvent(widget, &hover);
+            return QToolTip::isVisible() ? QToolTip::text() : QString();
+        };
+        QLineEdit* yearField = Box("Cbl_Year")->lineEdit();
+        SetLunar({u"2014"_qs, u"十"_qs, u"初一"_qs});
+        QCOMPARE(hover(yearField), u"星期二\n立夏"_qs);  // 2020-05-05
+        yearField->selectAll();
+        CommitAsInputMethod(yearField, u"2021"_qs);
+        QTRY_COMPARE(QToolTip::text(), u"星期三\n立夏"_qs);
+        QVERIFY(QToolTip::isVisible());
+        Button("Command1")->click();
+        QCOMPARE(Solar(), (SolarShown{u"2014"_qs, u"11"_qs, u"22"_qs}));
+        QTRY_COMPARE(QToolTip::text(), u"星期六\n小雪"_qs);
+        QVERIFY(QToolTip::isVisible());
+        Box("Cbl_day")->lineEdit()->selectAll();
+        CommitAsInputMethod(Box("Cbl_day")->lineEdit(), u"x"_qs);
+        QTRY_VERIFY(!QToolTip::isVisible());  // no date, no tip
+
+        // Keys leave Qt's tips open: a step by key is followed too.
+        Type(Box("Cbl_day"), u"22"_qs);
+        QCOMPARE(hover(yearField), u"星期六\n小雪"_qs);  // 2014-11-22
+        QTest::keyClick(yearField, Qt::Key_Down);
+        QTRY_COMPARE(QToolTip::text(), u"星期日\n小雪"_qs);  // 2015-11-22
+        QVERIFY(QToolTip::isVisible());
+
+        // What Qt closes a tip on: a notch of the wheel, a click.
+        const std::function<void()> closers[] = {
+            [&] { Step(Box("Cbl_Month"), 0); },
+            [&] { QTest::mouseClick(Button("Command2"), Qt::LeftButton); },
+        };
+        for (const auto& close : closers) {
+            QVERIFY(!hover(yearField).isEmpty());
+            close();
+            QTRY_VERIFY(!QToolTip::isVisible());
+        }
+
+        // A list dropped down, by the keyboard or otherwise, closes the tip and lets none open over it.
+        for (QComboBox* box : {Box("Cbl_Month"), Box("Combo3")}) {
+            QVERIFY(!hover(yearField).isEmpty());
+            box->showPopup();
+            QTRY_VERIFY(!QToolTip::isVisible());
+            QCOMPARE(hover(yearField), QString());
+            QCOMPARE(hover(form->findChild<QWidget*>(u"Frame2"_qs)), QString());
+            box->hidePopup();
+            QTRY_VERIFY(!QApplication::activePopupWidget());
+        }
+        QVERIFY(!hover(yearField).isEmpty());
     }
 
     // The cases every face of the window runs, here against the Qt window.

@@ -33,6 +33,15 @@ using windows_text::Utf16;
 using windows_text::Wide;
 constexpr auto TextOf = windows_text::WindowText;
 
+// A text for a failure's message, in UTF-8.
+std::string Narrow(const std::wstring& text) {
+    const int size =
+        WideCharToMultiByte(CP_UTF8, 0, text.c_str(), static_cast<int>(text.size()), nullptr, 0, nullptr, nullptr);
+    std::string narrow(static_cast<std::size_t>(std::max(size, 0)), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, text.c_str(), static_cast<int>(text.size()), narrow.data(), size, nullptr, nullptr);
+    return narrow;
+}
+
 std::wstring ClassOf(HWND window) {
     wchar_t name[64] = {};
     GetClassNameW(window, name, 64);
@@ -49,12 +58,37 @@ void Pump(HWND dialog) {
     }
 }
 
+// The room a box's title bar has for its caption, and what its caption needs.
+template <typename Seen>
+void MeasureCaption(HWND box, Seen& shown) {
+    const UINT dpi = GetDpiForWindow(box);
+    TITLEBARINFO titleBar{};
+    titleBar.cbSize = sizeof(titleBar);
+    GetTitleBarInfo(box, &titleBar);
+    shown.titleBarWidth = titleBar.rcTitleBar.right - titleBar.rcTitleBar.left - GetSystemMetricsForDpi(SM_CXSIZE, dpi);
+    NONCLIENTMETRICSW metrics{};
+    metrics.cbSize = sizeof(metrics);
+    SystemParametersInfoForDpi(SPI_GETNONCLIENTMETRICS, sizeof(metrics), &metrics, 0, dpi);
+    const HFONT font = CreateFontIndirectW(&metrics.lfCaptionFont);
+    const HDC dc = GetDC(box);
+    const HGDIOBJ old = SelectObject(dc, font);
+    const std::wstring caption = TextOf(box);
+    SIZE extent{};
+    GetTextExtentPoint32W(dc, caption.c_str(), static_cast<int>(caption.size()), &extent);
+    SelectObject(dc, old);
+    ReleaseDC(box, dc);
+    DeleteObject(font);
+    shown.captionWidth = extent.cx;
+}
+
 // Closes every message box the window opens while it lives, and remembers what each showed.
 struct MessageBoxes {
     struct Seen {
         std::wstring title{}, text{};
         std::vector<std::wstring> buttons{};
         bool icon = false;
+        int titleBarWidth = 0;  // the title bar, less its close button
+        int captionWidth = 0;   // the caption in the system's caption face at the box's DPI
     };
     static inline HWND owner = nullptr;
     static inline std::vector<Seen> seen;
@@ -66,6 +100,7 @@ struct MessageBoxes {
                 if (ClassOf(box) != L"#32770" || GetWindow(box, GW_OWNER) != owner || !IsWindowVisible(box))
                     return TRUE;
                 Seen shown{TextOf(box)};
+                MeasureCaption(box, shown);
                 for (HWND child = GetWindow(box, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
                     if (ClassOf(child) == L"Button") shown.buttons.push_back(TextOf(child));
                     if (ClassOf(child) == L"Static" && (GetWindowLongW(child, GWL_STYLE) & SS_TYPEMASK) == SS_ICON) {
@@ -436,6 +471,68 @@ TEST(WindowsWindow, MessageBoxHasTheCaptionOneChineseButtonAndNoIcon) {
     EXPECT_FALSE(seen.icon);
 }
 
+// The whole caption shows in the box's title bar, in the system's caption face, also where that face is large (a
+// window manager's title, a user's choice); at 96 dpi and, in the prefix at 144 dpi, there too.
+TEST(WindowsWindow, MessageBoxShowsItsWholeCaption) {
+    NONCLIENTMETRICSW usual{};
+    usual.cbSize = sizeof(usual);
+    ASSERT_TRUE(SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof(usual), &usual, 0));
+    NONCLIENTMETRICSW large = usual;
+    large.lfCaptionFont.lfHeight = usual.lfCaptionFont.lfHeight == 0 ? -22 : 2 * usual.lfCaptionFont.lfHeight;
+    for (const NONCLIENTMETRICSW* metrics : {&usual, &large}) {
+        SCOPED_TRACE(metrics->lfCaptionFont.lfHeight);
+        SystemParametersInfoW(SPI_SETNONCLIENTMETRICS, sizeof(*metrics), const_cast<NONCLIENTMETRICSW*>(metrics), 0);
+        Window window;
+        window.Open(std::chrono::year{2020} / 5 / 5);
+        window.FillLunar({u"2033", u"闰冬", u"三十"});
+        window.Click(IDC_Command1);
+        ASSERT_EQ(MessageBoxes::seen.size(), 1U);
+        const auto& seen = MessageBoxes::seen.front();
+        EXPECT_EQ(seen.title, L"岚舟阴阳历转换 1.0 ");
+        EXPECT_GT(seen.captionWidth, 0);
+        EXPECT_GE(seen.titleBarWidth, seen.captionWidth) << "at " << GetDpiForWindow(window.dialog) << " dpi";
+    }
+    SystemParametersInfoW(SPI_SETNONCLIENTMETRICS, sizeof(usual), &usual, 0);
+}
+
+// An editable box's text sits in the middle of its field, as a choice-only box draws its own, at any DPI.
+TEST(WindowsWindow, BoxesCentreTheirText) {
+    Window window;
+    window.Open(std::chrono::year{2026} / 12 / 22);
+    for (const int id : {IDC_Cbl_Year, IDC_Cbl_Month, IDC_Cbl_day, IDC_Combo1, IDC_Combo2, IDC_Combo3}) {
+        SCOPED_TRACE(id);
+        const HWND box = window.Control(id);
+        RECT field{};
+        GetWindowRect(box, &field);
+        int textTop = 0, textBottom = 0;  // in screen pixels
+        if (const HWND edit = Window::EditOf(box); edit && edit != box) {
+            RECT format{};
+            SendMessageW(edit, EM_GETRECT, 0, reinterpret_cast<LPARAM>(&format));
+            TEXTMETRICW metrics{};
+            const HDC dc = GetDC(edit);
+            const HGDIOBJ old = SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessageW(edit, WM_GETFONT, 0, 0)));
+            GetTextMetricsW(dc, &metrics);
+            SelectObject(dc, old);
+            ReleaseDC(edit, dc);
+            POINT top{0, format.top};
+            ClientToScreen(edit, &top);
+            textTop = top.y;
+            textBottom = top.y + metrics.tmHeight;
+        } else {
+            COMBOBOXINFO info{};
+            info.cbSize = sizeof(info);
+            GetComboBoxInfo(box, &info);
+            MapWindowPoints(box, nullptr, reinterpret_cast<POINT*>(&info.rcItem), 2);
+            textTop = info.rcItem.top;  // the item is drawn centred in this rectangle
+            textBottom = info.rcItem.bottom;
+        }
+        // Twice the middles, so that a half pixel counts: within a pixel of each other.
+        EXPECT_LE(std::abs((textTop + textBottom) - (field.top + field.bottom)), 2)
+            << "text " << textTop << "-" << textBottom << " in the field " << field.top << "-" << field.bottom << " at "
+            << GetDpiForWindow(window.dialog) << " dpi";
+    }
+}
+
 // The arrow keys step from the item the box shows, however the text got there; a month step is a choice.
 TEST(WindowsWindow, ArrowKeysStepFromTheShownItem) {
     Window window;
@@ -773,6 +870,222 @@ TEST(WindowsWindow, EveryBoxShowsItsGroupsTipAndIsHeardWhole) {
             EXPECT_EQ(TipOpenedOver(window.dialog, field), row.tip);
             EXPECT_EQ(HeardFrom(field).name, row.name);
         }
+    }
+}
+
+// What the window's tip shows: the text the window handed the tooltip control last before the control showed it.
+struct TipTexts {
+    static inline std::wstring handed, shown;
+
+    static LRESULT CALLBACK Watch(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR) {
+        const LRESULT result = DefSubclassProc(window, message, wParam, lParam);
+        if (message != WM_NOTIFY) return result;
+        const auto* header = reinterpret_cast<const NMHDR*>(lParam);
+        if (header->code == TTN_GETDISPINFOW) {
+            const auto* request = reinterpret_cast<const NMTTDISPINFOW*>(lParam);
+            handed = request->lpszText ? request->lpszText : L"";
+        }
+        if (header->code == TTN_SHOW) shown = handed;
+        return result;
+    }
+    static std::wstring Shown() { return shown; }
+};
+
+// The pointer rests over a control until the window's tip opens there; gives whether it opened.
+bool HoverUntilTipOpens(HWND dialog, HWND over) {
+    const HWND tips = converter_dialog::TipControl(dialog);
+    RECT place{};
+    GetWindowRect(over, &place);
+    POINT point{(place.left + place.right) / 2, (place.top + place.bottom) / 2};
+    SetCursorPos(point.x, point.y);
+    ScreenToClient(over, &point);
+    SendMessageW(over, WM_MOUSEMOVE, 0, MAKELPARAM(point.x, point.y));
+    for (int wait = 0; wait < 200 && !IsWindowVisible(tips); ++wait) {
+        Pump(dialog);
+        Sleep(10);
+    }
+    return IsWindowVisible(tips);
+}
+
+// A tip that is open takes the new text when what it describes changes, or closes where there is none.
+TEST(WindowsWindow, AnOpenTipKeepsUpWithWhatItDescribes) {
+    Window window;
+    window.Open(std::chrono::year{2020} / 5 / 5);
+    const HWND tips = converter_dialog::TipControl(window.dialog);
+    ASSERT_TRUE(tips);
+    SendMessageW(tips, TTM_SETDELAYTIME, TTDT_INITIAL, 10);
+    SendMessageW(tips, TTM_SETDELAYTIME, TTDT_AUTOPOP, 60000);
+    ASSERT_TRUE(SetWindowSubclass(window.dialog, TipTexts::Watch, 0, 0));
+    window.FillLunar({u"2014", u"十", u"初一"});
+    SetFocus(window.Control(IDC_Command1));  // as when the window opens: the focus leaves a button to type
+    Pump(window.dialog);
+    const HWND yearField = Window::EditOf(window.Control(IDC_Cbl_Year));
+    ASSERT_TRUE(HoverUntilTipOpens(window.dialog, yearField));
+    EXPECT_EQ(TipTexts::Shown(), L"星期二\n立夏");  // 2020-05-05
+
+    SetFocus(yearField);  // typed at the end of 2020: 202, then 2021
+    SendMessageW(yearField, EM_SETSEL, 4, 4);
+    SendMessageW(yearField, WM_CHAR, VK_BACK, 0);
+    SendMessageW(yearField, WM_CHAR, u'1', 0);
+    Pump(window.dialog);
+    EXPECT_TRUE(IsWindowVisible(tips));
+    EXPECT_EQ(TipTexts::Shown(), L"星期三\n立夏");  // 2021-05-05
+
+    SetFocus(Window::EditOf(window.Control(IDC_Cbl_day)));
+    window.Key(VK_DOWN);
+    EXPECT_TRUE(IsWindowVisible(tips));
+    EXPECT_EQ(TipTexts::Shown(), L"星期四");  // 2021-05-06
+
+    SendMessageW(window.Control(IDC_Cbl_day), WM_MOUSEWHEEL, MAKEWPARAM(0, -WHEEL_DELTA), 0);
+    Pump(window.dialog);
+    EXPECT_TRUE(IsWindowVisible(tips));
+    EXPECT_EQ(TipTexts::Shown(), L"星期五");  // 2021-05-07
+
+    window.Click(IDC_Command1);
+    ASSERT_EQ(window.Solar(), (Group{u"2014", u"11", u"22"}));
+    EXPECT_TRUE(IsWindowVisible(tips));
+    EXPECT_EQ(TipTexts::Shown(), L"星期六\n小雪");  // 2014-11-22
+
+    window.Type(IDC_Cbl_day, u"x");  // no date: no tip
+    EXPECT_FALSE(IsWindowVisible(tips));
+    RemoveWindowSubclass(window.dialog, TipTexts::Watch, 0);
+}
+
+// A dropped list covers the window: an open tip closes as it drops, and none opens while it is open.
+TEST(WindowsWindow, NoTipOverAnOpenList) {
+    Window window;
+    window.Open(std::chrono::year{2020} / 5 / 5);
+    const HWND tips = converter_dialog::TipControl(window.dialog);
+    ASSERT_TRUE(tips);
+    SendMessageW(tips, TTM_SETDELAYTIME, TTDT_INITIAL, 10);
+    SendMessageW(tips, TTM_SETDELAYTIME, TTDT_AUTOPOP, 60000);
+    const HWND yearField = Window::EditOf(window.Control(IDC_Cbl_Year));
+    for (const int list : {IDC_Cbl_Month, IDC_Combo3}) {
+        SCOPED_TRACE(list);
+        ASSERT_TRUE(HoverUntilTipOpens(window.dialog, yearField));
+        SendMessageW(window.Control(list), CB_SHOWDROPDOWN, TRUE, 0);
+        Pump(window.dialog);
+        EXPECT_FALSE(IsWindowVisible(tips));
+        EXPECT_FALSE(HoverUntilTipOpens(window.dialog, yearField));
+        SendMessageW(window.Control(list), CB_SHOWDROPDOWN, FALSE, 0);
+        Pump(window.dialog);
+    }
+    EXPECT_TRUE(HoverUntilTipOpens(window.dialog, yearField));  // with the list closed, tips open again
+}
+
+// The program as a user starts it: its window, once shown; nullptr where none shows within ten seconds.
+HWND ProgramWindow(DWORD processId) {
+    for (int wait = 0; wait < 1000; ++wait) {
+        std::pair<DWORD, HWND> search{processId, nullptr};
+        EnumWindows(
+            [](HWND window, LPARAM data) -> BOOL {
+                auto& [id, found] = *reinterpret_cast<std::pair<DWORD, HWND>*>(data);
+                DWORD owner = 0;
+                GetWindowThreadProcessId(window, &owner);
+                if (owner != id || !IsWindowVisible(window) || ClassOf(window) != L"#32770") return TRUE;
+                found = window;
+                return FALSE;
+            },
+            reinterpret_cast<LPARAM>(&search));
+        if (search.second) return search.second;
+        Sleep(10);
+    }
+    return nullptr;
+}
+
+// Closing the window, with the close button (the system menu's close command, as Alt+F4 gives) or as the system
+// asks a window to close, ends the program, and it ends well.
+TEST(WindowsWindow, ClosingTheWindowEndsTheProgram) {
+    const std::string path = LUNAR_CONVERTER_PROGRAM;  // the build's path: ASCII
+    std::wstring program(path.begin(), path.end());
+    if (program.starts_with(L"/")) {  // a path of the build machine, under Wine its drive Z:
+        std::replace(program.begin(), program.end(), L'/', L'\\');
+        program.insert(0, L"Z:");
+    }
+    for (const auto& [message, command] : {std::pair<UINT, WPARAM>{WM_SYSCOMMAND, SC_CLOSE}, {WM_CLOSE, 0}}) {
+        SCOPED_TRACE(message);
+        STARTUPINFOW startup{};
+        startup.cb = sizeof(startup);
+        PROCESS_INFORMATION process{};
+        std::wstring commandLine = L"\"" + program + L"\"";
+        ASSERT_TRUE(CreateProcessW(program.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+                                   &startup, &process));
+        const HWND shown = ProgramWindow(process.dwProcessId);
+        EXPECT_TRUE(shown);
+        if (shown) PostMessageW(shown, message, command, 0);
+        const DWORD ended = WaitForSingleObject(process.hProcess, 10000);
+        if (ended != WAIT_OBJECT_0) TerminateProcess(process.hProcess, 1);
+        EXPECT_EQ(ended, static_cast<DWORD>(WAIT_OBJECT_0)) << "the program runs on without its window";
+        DWORD exitCode = 1;
+        GetExitCodeProcess(process.hProcess, &exitCode);
+        EXPECT_EQ(exitCode, 0U);
+        CloseHandle(process.hThread);
+        CloseHandle(process.hProcess);
+    }
+}
+
+// With no face of the fallback order (a prefix without Chinese faces), the window's fonts are the faces asked for
+// and have every digit, so the numbers show and the frames are whole; with one, the same holds for it.
+TEST(WindowsWindow, DigitsShowWhateverFacesAreFound) {
+    Window window;
+    window.Open(std::chrono::year{2026} / 12 / 22);
+    const auto faces = converter_dialog::FoundFontFaces(window.dialog);
+    if (std::getenv("LUNAR_EXPECT_NO_CHINESE_FACE")) {
+        const auto inOrder = [](const auto& order, const std::wstring& face) {
+            return std::find(std::begin(order), std::end(order), Utf16(face)) != std::end(order);
+        };
+        EXPECT_FALSE(inOrder(converter_form::SongFaces, faces.song))
+            << "the prefix has a Chinese face: " << Narrow(faces.song);
+        EXPECT_FALSE(inOrder(converter_form::KaiFaces, faces.kai))
+            << "the prefix has a Chinese face: " << Narrow(faces.kai);
+    }
+    for (const int id : {IDC_Cbl_Year, IDC_Combo1, IDC_Frame1, IDC_Command1}) {
+        SCOPED_TRACE(id);
+        const HWND control = window.Control(id);
+        const HDC dc = GetDC(control);
+        const HGDIOBJ old = SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessageW(control, WM_GETFONT, 0, 0)));
+        wchar_t used[LF_FACESIZE] = {};
+        GetTextFaceW(dc, LF_FACESIZE, used);
+        TEXTMETRICW metrics{};
+        GetTextMetricsW(dc, &metrics);
+        constexpr wchar_t Digits[] = L"0123456789";
+        WORD glyphs[10] = {};
+        GetGlyphIndicesW(dc, Digits, 10, glyphs, GGI_MARK_NONEXISTING_GLYPHS);
+        SelectObject(dc, old);
+        ReleaseDC(control, dc);
+        EXPECT_EQ(std::count(std::begin(glyphs), std::end(glyphs), WORD{0xFFFF}), 0) << Narrow(used);
+        // A line of the face fits a box's field, or its digits are drawn below the field and the frames' titles
+        // cut the frames apart.
+        RECT field{};
+        GetClientRect(window.Control(IDC_Cbl_Year), &field);
+        EXPECT_LE(metrics.tmHeight, field.bottom) << Narrow(used);
+    }
+    // And each box's widest text fits its text field whole: "2026", not "202".
+    for (const auto& [box, id] : {std::pair{u"Cbl_Year", IDC_Cbl_Year},
+                                  {u"Combo1", IDC_Combo1},
+                                  {u"Combo2", IDC_Combo2},
+                                  {u"Combo3", IDC_Combo3}}) {
+        SCOPED_TRACE(id);
+        const auto widest = std::find_if(std::begin(converter_form::WidestTexts), std::end(converter_form::WidestTexts),
+                                         [&](const auto& w) { return w.box == box; });
+        ASSERT_NE(widest, std::end(converter_form::WidestTexts));
+        const HWND control = window.Control(id);
+        const HWND edit = Window::EditOf(control);
+        const bool editable = edit && edit != control;
+        COMBOBOXINFO info{};
+        info.cbSize = sizeof(info);
+        GetComboBoxInfo(control, &info);
+        RECT room = info.rcItem;  // a choice-only box draws its text two pixels (at 96 dpi) into this
+        room.left += MulDiv(2, static_cast<int>(GetDpiForWindow(window.dialog)), 96);
+        if (editable) SendMessageW(edit, EM_GETRECT, 0, reinterpret_cast<LPARAM>(&room));
+        const HDC dc = GetDC(control);
+        const HGDIOBJ old = SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessageW(control, WM_GETFONT, 0, 0)));
+        const std::wstring text = Wide(widest->text);
+        SIZE extent{};
+        GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &extent);
+        SelectObject(dc, old);
+        ReleaseDC(control, dc);
+        EXPECT_LE(extent.cx, room.right - room.left);
     }
 }
 

@@ -60,3 +60,43 @@ Section "Uninstall"
     RMDir "$INSTDIR"
     DeleteRegKey HKCU "${UNINSTALL_KEY}"
 SectionEnd
+
+; A running program holds its file, which then could be neither replaced nor removed: the installer and the
+; uninstaller ask to close it first, find its window by the caption, close it and wait for the program to end.
+!include "WinMessages.nsh"
+!define WINDOW_CAPTION "岚舟阴阳历转换 ${VERSION} "
+
+!macro CLOSE_RUNNING_PROGRAM un
+Function ${un}CloseRunningProgram
+    StrCpy $3 0
+    retry:
+        FindWindow $0 "#32770" "${WINDOW_CAPTION}"
+        IntCmp $0 0 closed
+        IntCmp $3 3 0 0 unclosable
+        MessageBox MB_OKCANCEL|MB_ICONEXCLAMATION "岚舟阴阳历转换正在运行。按“确定”将其关闭并继续，按“取消”退出。" \
+            /SD IDOK IDOK close
+        Abort
+    close:
+        IntOp $3 $3 + 1
+        System::Call "user32::GetWindowThreadProcessId(p r0, *i .r1) i"
+        System::Call "kernel32::OpenProcess(i 0x00100000, i 0, i r1) p .r2"
+        SendMessage $0 ${WM_CLOSE} 0 0
+        System::Call "kernel32::WaitForSingleObject(p r2, i 5000) i"
+        System::Call "kernel32::CloseHandle(p r2) i"
+        Goto retry
+    unclosable:
+        MessageBox MB_OK|MB_ICONSTOP "岚舟阴阳历转换没有关闭，请关闭它后再试。" /SD IDOK
+        Abort
+    closed:
+FunctionEnd
+!macroend
+!insertmacro CLOSE_RUNNING_PROGRAM ""
+!insertmacro CLOSE_RUNNING_PROGRAM "un."
+
+Function .onInit
+    Call CloseRunningProgram
+FunctionEnd
+
+Function un.onInit
+    Call un.CloseRunningProgram
+FunctionEnd

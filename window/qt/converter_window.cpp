@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
 #include <QProxyStyle>
 #include <QPushButton>
 #include <QScreen>
@@ -158,7 +159,27 @@ public:
     GroupTip(QWidget* group, std::function<QString()> text) : QObject(group), text_(std::move(text)) {
         group->installEventFilter(this);
     }
+    ~GroupTip() override {
+        if (open_ == this) open_ = nullptr;
+    }
     QString Text() const { return text_(); }
+
+    // Qt closes a tip on the wheel and clicks, not where the text changes otherwise (typing, an input method's
+    // commit, a key step, a conversion): the group's open tip takes the new text then, or closes where there is none.
+    void Refresh() {
+        if (open_ != this || !QToolTip::isVisible() || !shownOver_) return;
+        QString text;
+        try {
+            text = Text();
+        } catch (...) {  // Qt's event loop must never see an exception: the tip closes then
+        }
+        if (text.isEmpty()) {
+            QToolTip::hideText();
+            open_ = nullptr;
+        } else if (text != QToolTip::text()) {
+            QToolTip::showText(shownAt_, text, shownOver_);
+        }
+    }
 
     // The tip of the group a box stands in, or nothing.
     static const GroupTip* Of(const QWidget* box) {
@@ -175,20 +196,27 @@ protected:
         if (event->type() != QEvent::ToolTip) return false;
         QString text;
         try {
-            text = Text();
+            // A list dropped down lies over the window: no tip may cover its items.
+            if (!QApplication::activePopupWidget()) text = Text();
         } catch (...) {  // Qt's event loop must never see an exception: no tip then
         }
         if (text.isEmpty()) {
             QToolTip::hideText();
             event->ignore();
         } else {
-            QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), text, static_cast<QWidget*>(watched));
+            shownOver_ = static_cast<QWidget*>(watched);
+            shownAt_ = static_cast<QHelpEvent*>(event)->globalPos();
+            QToolTip::showText(shownAt_, text, shownOver_);
+            open_ = this;
         }
         return true;
     }
 
 private:
     std::function<QString()> text_;
+    QPointer<QWidget> shownOver_;
+    QPoint shownAt_;
+    static inline const GroupTip* open_ = nullptr;  // the group whose tip was opened last
 };
 
 // Qt names a combo box on Linux after what it shows, so that a screen reader would read "2026, combo box" for
@@ -400,8 +428,14 @@ Form1::Form1(QDate today, QWidget* parent) : QWidget(parent), ui(std::make_uniqu
     connect(ui->Command2, &QPushButton::clicked, this, [form] { form->Command2_Click(); });
 
     // The lunar year's stem, branch and animal, and the solar date's weekday, on hover; in the window's Song face.
-    new GroupTip(ui->Frame1, [form] { return ToQString(form->SolarGroupTip()); });
-    new GroupTip(ui->Frame2, [form] { return ToQString(form->LunarGroupTip()); });
+    auto* solarTip = new GroupTip(ui->Frame1, [form] { return ToQString(form->SolarGroupTip()); });
+    auto* lunarTip = new GroupTip(ui->Frame2, [form] { return ToQString(form->LunarGroupTip()); });
+    for (QComboBox* box : findChildren<QComboBox*>()) {
+        // Queued: a conversion writes the boxes one by one, and the tip takes the text of the date they end on.
+        for (GroupTip* tip : {solarTip, lunarTip}) {
+            connect(box, &QComboBox::currentTextChanged, tip, &GroupTip::Refresh, Qt::QueuedConnection);
+        }
+    }
     QToolTip::setFont(ui->Cbl_Year->font());
     setAttribute(Qt::WA_AlwaysShowToolTips);  // as on Windows, also while another window is active
 

@@ -29,7 +29,9 @@ constexpr COLORREF ButtonBorder = RGB(150, 105, 105);
 constexpr COLORREF FocusedButtonBorder = RGB(110, 60, 60);
 constexpr int DesignDpi = 96;
 constexpr int VisibleListItems = 12;
+constexpr int ChoiceTextInset = 2;  // a choice-only box draws its text this far into its field
 constexpr UINT AddTipsMessage = WM_APP + 1;
+constexpr UINT RefreshTipMessage = WM_APP + 2;
 
 using windows_text::Utf16;
 using windows_text::Wide;
@@ -121,22 +123,30 @@ bool FaceExists(const wchar_t* face) {
     return found;
 }
 
-std::wstring FirstFaceFound(std::span<const std::u16string_view> faces) {
+// A face and the character set to ask it for.
+struct FontFace {
+    std::wstring name;
+    BYTE charset = GB2312_CHARSET;
+};
+
+FontFace FirstFaceFound(std::span<const std::u16string_view> faces) {
     for (const std::u16string_view face : faces) {
-        if (FaceExists(Wide(face).c_str())) return Wide(face);
+        if (FaceExists(Wide(face).c_str())) return {Wide(face), GB2312_CHARSET};
     }
-    NONCLIENTMETRICSW metrics{};
-    metrics.cbSize = sizeof(metrics);
-    SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof(metrics), &metrics, 0);
-    return metrics.lfMessageFont.lfFaceName;
+    // None of the Chinese faces: the system's GUI face in its own character set shows every digit and the frames
+    // whole. Asked for GB2312, which it lacks, a face lands on any face that has it, or on any face at all, even
+    // one whose lines are so tall that the boxes show no digits.
+    LOGFONTW gui{};
+    GetObjectW(GetStockObject(DEFAULT_GUI_FONT), sizeof(gui), &gui);
+    return {gui.lfFaceName, DEFAULT_CHARSET};
 }
 
 // Windows draws its Song face at 9 points from the face's bitmap strikes, black and crisp; asking for no
 // smoothing gives the same look where the face in use has no such strikes.
-HFONT MakeFont(const std::wstring& face, int tenthsOfPoints, bool bold, UINT dpi, DWORD quality) {
+HFONT MakeFont(const FontFace& face, int tenthsOfPoints, bool bold, UINT dpi, DWORD quality) {
     return CreateFontW(-MulDiv(tenthsOfPoints, static_cast<int>(dpi), 720), 0, 0, 0, bold ? FW_BOLD : FW_NORMAL, FALSE,
-                       FALSE, FALSE, GB2312_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, quality,
-                       DEFAULT_PITCH | FF_DONTCARE, face.c_str());
+                       FALSE, FALSE, face.charset, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, quality,
+                       DEFAULT_PITCH | FF_DONTCARE, face.name.c_str());
 }
 
 // One of the window's boxes as the form sees it. A choice-only box shows a text outside its list (the lunar
@@ -220,7 +230,34 @@ private:
 HHOOK messageBoxHook = nullptr;
 HFONT messageBoxFont = nullptr;
 
-// The box was laid out for the system's face: in the Song face its text may need more room, which the box gets.
+// How wide the box must be for its whole caption in the system's caption face: the parts of the frame beside its
+// title bar, and in the title bar the caption, the close button and a margin.
+int WidthForCaption(HWND box) {
+    const UINT dpi = GetDpiForWindow(box);
+    NONCLIENTMETRICSW metrics{};
+    metrics.cbSize = sizeof(metrics);
+    TITLEBARINFO titleBar{};
+    titleBar.cbSize = sizeof(titleBar);
+    RECT frame{};
+    if (!SystemParametersInfoForDpi(SPI_GETNONCLIENTMETRICS, sizeof(metrics), &metrics, 0, dpi) ||
+        !GetTitleBarInfo(box, &titleBar) || !GetWindowRect(box, &frame)) {
+        return 0;
+    }
+    const HFONT captionFont = CreateFontIndirectW(&metrics.lfCaptionFont);
+    const std::wstring caption = WindowText(box);
+    SIZE extent{};
+    const HDC dc = GetDC(box);
+    const HGDIOBJ old = SelectObject(dc, captionFont);
+    GetTextExtentPoint32W(dc, caption.c_str(), static_cast<int>(caption.size()), &extent);
+    SelectObject(dc, old);
+    ReleaseDC(box, dc);
+    DeleteObject(captionFont);
+    const int besideTitleBar = (frame.right - frame.left) - (titleBar.rcTitleBar.right - titleBar.rcTitleBar.left);
+    return besideTitleBar + extent.cx + GetSystemMetricsForDpi(SM_CXSIZE, dpi) + Scaled(8, dpi);
+}
+
+// The box was laid out for the system's face and sized to its text and button: in the Song face its text may need
+// more room, and its caption may need more than both; the box gets what they lack.
 void FitMessageBoxToText(HWND box) {
     HWND text = nullptr, button = nullptr;
     for (HWND child = GetWindow(box, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
@@ -234,20 +271,24 @@ void FitMessageBoxToText(HWND box) {
     const std::wstring message = WindowText(text);
     RECT needed{};
     const HDC dc = GetDC(text);
-    const HGDIOBJ old = SelectObject(dc, messageBoxFont);
+    const auto textFont = reinterpret_cast<HGDIOBJ>(SendMessageW(text, WM_GETFONT, 0, 0));
+    const HGDIOBJ old = SelectObject(dc, textFont ? textFont : GetStockObject(DEFAULT_GUI_FONT));
     DrawTextW(dc, message.c_str(), static_cast<int>(message.size()), &needed, DT_CALCRECT | DT_SINGLELINE);
     SelectObject(dc, old);
     ReleaseDC(text, dc);
     RECT place{};
     GetWindowRect(text, &place);
     MapWindowPoints(nullptr, box, reinterpret_cast<POINT*>(&place), 2);
-    const int lacking = (needed.right - needed.left) - (place.right - place.left);
-    if (lacking <= 0) return;
-    SetWindowPos(text, nullptr, 0, 0, place.right - place.left + lacking, place.bottom - place.top,
-                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    const int textLacking = (needed.right - needed.left) - (place.right - place.left);
+    if (textLacking > 0) {
+        SetWindowPos(text, nullptr, 0, 0, place.right - place.left + textLacking, place.bottom - place.top,
+                     SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
     RECT frame{}, client{}, buttonPlace{};
     GetWindowRect(box, &frame);
     GetClientRect(box, &client);
+    const int lacking = std::max({textLacking, WidthForCaption(box) - static_cast<int>(frame.right - frame.left), 0});
+    if (lacking == 0) return;
     SetWindowPos(box, nullptr, frame.left - lacking / 2, frame.top, frame.right - frame.left + lacking,
                  frame.bottom - frame.top, SWP_NOZORDER | SWP_NOACTIVATE);
     GetWindowRect(button, &buttonPlace);
@@ -267,7 +308,7 @@ LRESULT CALLBACK DressMessageBox(int code, WPARAM wParam, LPARAM lParam) {
         for (HWND child = GetWindow(box, GW_CHILD); child && messageBoxFont; child = GetWindow(child, GW_HWNDNEXT)) {
             SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(messageBoxFont), TRUE);
         }
-        if (messageBoxFont) FitMessageBoxToText(box);
+        FitMessageBoxToText(box);
         UnhookWindowsHookEx(messageBoxHook);
         messageBoxHook = nullptr;
         return 0;
@@ -280,7 +321,7 @@ struct Dialog {
     HWND window = nullptr;
     UINT dpi = DesignDpi;
     TemplateLayout layout;
-    std::wstring songFace, kaiFace;
+    FontFace songFace, kaiFace;
     HFONT songFont = nullptr, kaiFont = nullptr;
     HBRUSH pinkBrush = CreateSolidBrush(Pink);
     HICON smallIcon = nullptr, largeIcon = nullptr;
@@ -332,6 +373,26 @@ void FitFieldHeight(HWND box, int fieldHeight) {
     }
 }
 
+// An editable box's text field is as tall as the box makes its items, and its text sits at the field's top: the
+// field is made as tall as the text and centred in the box, where a choice-only box draws its text.
+void CentreEditText(HWND box, HFONT font) {
+    COMBOBOXINFO info{};
+    info.cbSize = sizeof(info);
+    if (!GetComboBoxInfo(box, &info) || !info.hwndItem || info.hwndItem == box) return;
+    TEXTMETRICW metrics{};
+    const HDC dc = GetDC(info.hwndItem);
+    const HGDIOBJ old = SelectObject(dc, font);
+    GetTextMetricsW(dc, &metrics);
+    SelectObject(dc, old);
+    ReleaseDC(info.hwndItem, dc);
+    RECT client{};
+    GetClientRect(box, &client);
+    const int height = std::min(static_cast<int>(metrics.tmHeight), static_cast<int>(client.bottom));
+    const int top = (client.bottom - height + 1) / 2;
+    SetWindowPos(info.hwndItem, nullptr, info.rcItem.left, top, info.rcItem.right - info.rcItem.left, height,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
 // The six boxes: their identifiers, their names in the window design, and what screen readers call them.
 struct DesignBox {
     int id;
@@ -344,7 +405,7 @@ constexpr DesignBox Boxes[] = {{IDC_Cbl_Year, u"Cbl_Year", L"阳历年"}, {IDC_C
 
 // A box of the design is sized for Windows' Song face; where the face in use needs more for the box's widest text,
 // the box grows by the pixels it lacks, to the right, and keeps its place. Gives those pixels.
-int LackingWidth(HWND box, std::u16string_view widestText, HFONT font) {
+int LackingWidth(HWND box, std::u16string_view widestText, HFONT font, UINT dpi) {
     COMBOBOXINFO info{};
     info.cbSize = sizeof(info);
     if (!GetComboBoxInfo(box, &info)) return 0;
@@ -355,9 +416,12 @@ int LackingWidth(HWND box, std::u16string_view widestText, HFONT font) {
     GetTextExtentPoint32W(dc, wide.c_str(), static_cast<int>(wide.size()), &text);
     SelectObject(dc, old);
     ReleaseDC(box, dc);
-    // The text field of an editable box gets all of its width: the design's boxes are narrow.
-    if (info.hwndItem) SendMessageW(info.hwndItem, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, 0);
-    return std::max(0, static_cast<int>(text.cx) - static_cast<int>(info.rcItem.right - info.rcItem.left));
+    // The text field of an editable box gets all of its width: the design's boxes are narrow. A choice-only box
+    // draws its text a little in from its field's edge.
+    const bool editable = info.hwndItem && info.hwndItem != box;
+    if (editable) SendMessageW(info.hwndItem, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, 0);
+    const int needed = static_cast<int>(text.cx) + (editable ? 0 : Scaled(ChoiceTextInset, dpi));
+    return std::max(0, needed - static_cast<int>(info.rcItem.right - info.rcItem.left));
 }
 
 std::u16string_view WidestTextOf(int id) {
@@ -395,11 +459,12 @@ void Layout(Dialog& dialog, UINT dpi) {
         SetWindowPos(control, nullptr, Scaled(place.left, dpi), Scaled(place.top, dpi), Scaled(place.right, dpi),
                      height, SWP_NOZORDER | SWP_NOACTIVATE);
         if (comboBox) {
-            if (const int lacking = LackingWidth(control, WidestTextOf(id), dialog.songFont); lacking > 0) {
+            if (const int lacking = LackingWidth(control, WidestTextOf(id), dialog.songFont, dpi); lacking > 0) {
                 SetWindowPos(control, nullptr, 0, 0, Scaled(place.right, dpi) + lacking, height,
                              SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
             }
             FitFieldHeight(control, FieldHeight(dpi));
+            CentreEditText(control, dialog.songFont);
         }
     }
     RECT frame{0, 0, Scaled(dialog.layout.client.cx, dpi), Scaled(dialog.layout.client.cy, dpi)};
@@ -479,7 +544,7 @@ void DrawChoiceBoxItem(const Dialog& dialog, const DRAWITEMSTRUCT& item) {
     SetBkMode(item.hDC, TRANSPARENT);
     SetTextColor(item.hDC, GetSysColor(selected ? COLOR_HIGHLIGHTTEXT : COLOR_WINDOWTEXT));
     RECT place = item.rcItem;
-    place.left += Scaled(2, dialog.dpi);
+    place.left += Scaled(ChoiceTextInset, dialog.dpi);
     const std::wstring wide = Wide(text);
     DrawTextW(item.hDC, wide.c_str(), static_cast<int>(wide.size()), &place, DT_LEFT | DT_VCENTER | DT_SINGLELINE);
     if (item.itemState & ODS_FOCUS && item.itemState & ODS_COMBOBOXEDIT) DrawFocusRect(item.hDC, &item.rcItem);
@@ -547,16 +612,17 @@ void PlaceTips(const Dialog& dialog) {
     }
 }
 
+// The identifier of the control a tool stands for: a group, or a box (the text field inside one stands for it).
+int ToolControlId(const Dialog& dialog, UINT flags, UINT_PTR toolId) {
+    if (!(flags & TTF_IDISHWND)) return static_cast<int>(toolId);
+    HWND control = reinterpret_cast<HWND>(toolId);
+    if (GetParent(control) != dialog.window) control = GetParent(control);
+    return GetDlgCtrlID(control);
+}
+
 // A tip opens: its text, for what the boxes show now; none where the text is empty.
 void FillTip(Dialog& dialog, NMTTDISPINFOW& request) {
-    int id = static_cast<int>(request.hdr.idFrom);
-    if (request.uFlags & TTF_IDISHWND) {
-        HWND control = reinterpret_cast<HWND>(request.hdr.idFrom);
-        // The text field inside an editable box stands for the box.
-        if (GetParent(control) != dialog.window) control = GetParent(control);
-        id = GetDlgCtrlID(control);
-    }
-    dialog.tipText = Wide(TipOf(dialog, id));
+    dialog.tipText = Wide(TipOf(dialog, ToolControlId(dialog, request.uFlags, request.hdr.idFrom)));
     request.lpszText = dialog.tipText.data();
 }
 
@@ -573,6 +639,30 @@ void ScrollOpenList(HWND box, int notches) {
     const int top = static_cast<int>(SendMessageW(info.hwndList, LB_GETTOPINDEX, 0, 0));
     if (count <= 0 || top < 0) return;
     SendMessageW(info.hwndList, LB_SETTOPINDEX, static_cast<WPARAM>(std::clamp(top - notches * step, 0, count - 1)), 0);
+}
+
+// What an open tip describes may change under it (typing, a step by key or wheel, a conversion): it takes the new
+// text, asked for as when it opened, or closes where there is none now.
+void RefreshOpenTip(Dialog& dialog) {
+    if (!dialog.tips || !IsWindowVisible(dialog.tips)) return;
+    wchar_t text[80] = {};
+    TTTOOLINFOW tool{};
+    tool.cbSize = sizeof(tool);
+    tool.lpszText = text;
+    if (!SendMessageW(dialog.tips, TTM_GETCURRENTTOOLW, 0, reinterpret_cast<LPARAM>(&tool))) return;
+    if (TipOf(dialog, ToolControlId(dialog, tool.uFlags, tool.uId)).empty()) {
+        SendMessageW(dialog.tips, TTM_POP, 0, 0);
+        return;
+    }
+    tool.lpszText = LPSTR_TEXTCALLBACKW;
+    SendMessageW(dialog.tips, TTM_UPDATETIPTEXTW, 0, reinterpret_cast<LPARAM>(&tool));
+}
+
+// A dropped list is a window of its own over the dialog: no tip may cover its items while it is open.
+void ListDroppedDown(const Dialog& dialog, bool dropped) {
+    if (!dialog.tips) return;
+    if (dropped) SendMessageW(dialog.tips, TTM_POP, 0, 0);
+    SendMessageW(dialog.tips, TTM_ACTIVATE, !dropped, 0);
 }
 
 // One notch of the wheel over a box, its list closed, steps to the item before or after the current one, as the
@@ -596,6 +686,7 @@ LRESULT CALLBACK StepOnWheel(HWND window, UINT message, WPARAM wParam, LPARAM lP
         box->SelectItem(index);
         if (box == dialog.Cbl_Month.get()) dialog.form->Cbl_Month_Click();
         if (box == dialog.Combo2.get()) dialog.form->Combo2_Click();
+        RefreshOpenTip(dialog);
     } catch (...) {  // no exception may reach Windows' message loop
     }
     return 0;
@@ -607,8 +698,8 @@ void InitDialog(HWND window, const std::chrono::year_month_day& today) {
     dialog->window = window;
     dialog->layout = ReadTemplateLayout(instance).value_or(TemplateLayout{});
     // Looking fonts up is slow where many are installed (a second under Wine); the answer stays for the process.
-    static const std::wstring songFace = FirstFaceFound(converter_form::SongFaces),
-                              kaiFace = FirstFaceFound(converter_form::KaiFaces);
+    static const FontFace songFace = FirstFaceFound(converter_form::SongFaces),
+                          kaiFace = FirstFaceFound(converter_form::KaiFaces);
     dialog->songFace = songFace;
     dialog->kaiFace = kaiFace;
     const auto box = [window](int id, bool editable) {
@@ -706,6 +797,14 @@ INT_PTR HandleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
             if (code == CBN_EDITCHANGE) {
                 if (Win32FormBox* box = dialog->BoxOf(control)) dialog->form->TextEdited(*box);
             }
+            // A button's codes share their values with a box's (BN_KILLFOCUS is CBN_DROPDOWN): only a box drops.
+            if ((code == CBN_DROPDOWN || code == CBN_CLOSEUP) && dialog->BoxOf(control)) {
+                ListDroppedDown(*dialog, code == CBN_DROPDOWN);
+            }
+            // A box tells of a step before it shows the item: the tip follows once it does.
+            if (code == CBN_EDITCHANGE || code == CBN_SELCHANGE || code == BN_CLICKED) {
+                PostMessageW(window, RefreshTipMessage, 0, 0);
+            }
             return TRUE;  // Enter in a box (IDOK) and Escape (IDCANCEL) close nothing
         }
         case WM_NOTIFY: {
@@ -751,9 +850,15 @@ INT_PTR HandleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
             AddTips(*dialog, reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(window, GWLP_HINSTANCE)));
             PlaceTips(*dialog);
             return TRUE;
+        case RefreshTipMessage:
+            if (dialog) RefreshOpenTip(*dialog);
+            return TRUE;
         case WM_CLOSE:
             DestroyWindow(window);
             return TRUE;
+        case WM_DESTROY:
+            PostQuitMessage(0);  // the window is the program: closing it ends the message loop
+            return FALSE;
         case WM_NCDESTROY:
             delete dialog;
             SetWindowLongPtrW(window, DWLP_USER, 0);
@@ -801,7 +906,7 @@ std::chrono::year_month_day LocalToday() {
 FontFaces FoundFontFaces(HWND window) {
     const Dialog* dialog = DialogOf(window);
     if (!dialog) return {};
-    return {dialog->songFace, dialog->kaiFace};
+    return {dialog->songFace.name, dialog->kaiFace.name};
 }
 
 std::u16string TipText(HWND window, int controlId) {
