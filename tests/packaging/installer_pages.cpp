@@ -15,8 +15,8 @@ constexpr int NextButton = 1, CancelButton = 2;  // the installer's own buttons,
 
 std::string Utf8(const std::wstring& text) {
     if (text.empty()) return {};
-    const int size = WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0, nullptr,
-                                         nullptr);
+    const int size =
+        WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0, nullptr, nullptr);
     std::string bytes(static_cast<std::size_t>(size), '\0');
     WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), bytes.data(), size, nullptr, nullptr);
     // One line per item: line breaks inside a text become spaces.
@@ -52,14 +52,13 @@ struct Page {
     std::vector<std::string> lines;
 };
 
-
 BOOL CALLBACK WriteDownControl(HWND control, LPARAM data) {
     auto& page = *reinterpret_cast<Page*>(data);
     if (!IsWindowVisible(control)) return TRUE;
     wchar_t className[32] = {};
     GetClassNameW(control, className, 32);
-    const bool picture = lstrcmpiW(className, L"Static") == 0 &&
-                         (GetWindowLongW(control, GWL_STYLE) & SS_TYPEMASK) == SS_BITMAP;
+    const bool picture =
+        lstrcmpiW(className, L"Static") == 0 && (GetWindowLongW(control, GWL_STYLE) & SS_TYPEMASK) == SS_BITMAP;
     if (picture) {
         RECT place{};
         GetWindowRect(control, &place);

@@ -205,7 +205,7 @@ LRESULT CALLBACK AnswerScreenReaders(HWND window, UINT message, WPARAM wParam, L
     if (libraries) {
         IAccessible* standard = nullptr;
         if (FAILED(libraries->createStandardObject(window, OBJID_CLIENT, __uuidof(IAccessible),
-                                                    reinterpret_cast<void**>(&standard)))) {
+                                                   reinterpret_cast<void**>(&standard)))) {
             standard = nullptr;
         }
         NamedBox* named = nullptr;
