@@ -27,7 +27,9 @@ const AccessibilityLibraries* Libraries() {
     static const AccessibilityLibraries libraries = [] {
         // LresultFromObject hands the object over through COM, which this thread then needs.
         CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
-        const HMODULE oleacc = LoadLibraryW(L"oleacc.dll"), oleaut32 = LoadLibraryW(L"oleaut32.dll");
+        // From the system's folder only: the program may be started from a folder holding other DLLs of that name.
+        const HMODULE oleacc = LoadLibraryExW(L"oleacc.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32),
+                      oleaut32 = LoadLibraryExW(L"oleaut32.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
         AccessibilityLibraries found;
         found.createStandardObject = Lookup<decltype(&CreateStdAccessibleObject)>(oleacc, "CreateStdAccessibleObject");
         found.resultFromObject = Lookup<decltype(&LresultFromObject)>(oleacc, "LresultFromObject");
