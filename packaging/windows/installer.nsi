@@ -1,5 +1,7 @@
-; The Windows installer: installs 阴阳历转换 for the current user, without administrator rights, with a Start-menu
-; entry and an entry under Apps; its uninstaller removes all of it. makensis gets /DEXE=, /DICON=, /DOUTFILE=.
+; The Windows installer: installs 岚舟阴阳历转换 for the current user, without administrator rights, with a Start-menu
+; entry and an entry under Apps; its uninstaller removes all of it. makensis gets /DEXE=, /DICON=, /DOUTFILE=, and
+; /DUNINSTALLER_KIB= (the uninstaller's size, which the directory page counts in; scripts/package measures it in a
+; first pass, with /DUNINSTALLER_COPY= where the uninstaller is copied to).
 ; The program is 64-bit, and so is the installer: it runs where the program runs.
 Target amd64-unicode
 RequestExecutionLevel user
@@ -7,19 +9,42 @@ SetCompressor /SOLID lzma
 
 !include "MUI2.nsh"
 
-!define NAME "阴阳历转换"
+!define NAME "岚舟阴阳历转换"
 !define PUBLISHER "岚舟"
 !define VERSION "1.0"
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\LunarConverter"
+; The Start-menu entry's name before the product's name was the whole one: an update takes it away.
+!define OLD_SHORTCUT "阴阳历转换"
+!ifndef UNINSTALLER_KIB
+    !define UNINSTALLER_KIB 0
+!endif
+!ifdef UNINSTALLER_COPY
+    !uninstfinalize 'cp "%1" "${UNINSTALLER_COPY}"'
+!endif
 
 Name "${NAME} ${VERSION}"
+BrandingText "${NAME} ${VERSION}"
 OutFile "${OUTFILE}"
+; The folder keeps its name: an update installs over the one there.
 InstallDir "$LOCALAPPDATA\Programs\LunarConverter"
 InstallDirRegKey HKCU "${UNINSTALL_KEY}" "InstallLocation"
 ShowInstDetails show
 
 !define MUI_ICON "${ICON}"
 !define MUI_UNICON "${ICON}"
+; The program's icon beside the texts: the 256-pixel picture of window/win32/lunar-converter.ico, made into the
+; bitmaps NSIS takes with ImageMagick (the header's likewise, 48 pixels at +96+4 on white 150x57):
+;   convert 'lunar-converter.ico[5]' -resize 112x112 icon.png
+;   convert -size 164x314 xc:'#fff0f0' icon.png -geometry +26+70 -composite -type TrueColor BMP3:welcome.bmp
+!define MUI_WELCOMEFINISHPAGE_BITMAP "welcome.bmp"
+!define MUI_UNWELCOMEFINISHPAGE_BITMAP "welcome.bmp"
+!define MUI_HEADERIMAGE
+!define MUI_HEADERIMAGE_RIGHT
+!define MUI_HEADERIMAGE_BITMAP "header.bmp"
+!define MUI_HEADERIMAGE_UNBITMAP "header.bmp"
+; The usual welcome asks to close every other program so that system files can be replaced without a restart: this
+; installer replaces none, it installs for the current user only.
+!define MUI_WELCOMEPAGE_TEXT "这个向导将把「${NAME}」${VERSION} 安装到你的电脑上：它只为当前用户安装，不需要管理员权限，也不会更改系统文件。$\r$\n$\r$\n${NAME}把阳历日期换成农历日期（含闰月），或把农历日期换回阳历，适用于 1900 至 2100 年。$\r$\n$\r$\n$_CLICK"
 !define MUI_FINISHPAGE_RUN "$INSTDIR\lunar_converter.exe"
 !insertmacro MUI_PAGE_WELCOME
 !insertmacro MUI_PAGE_DIRECTORY
@@ -36,10 +61,23 @@ VIAddVersionKey /LANG=${LANG_SIMPCHINESE} "FileDescription" "${NAME} ${VERSION} 
 VIAddVersionKey /LANG=${LANG_SIMPCHINESE} "FileVersion" "${VERSION}"
 VIAddVersionKey /LANG=${LANG_SIMPCHINESE} "LegalCopyright" "© 2026 ${PUBLISHER}"
 
+; Adds a file's size in KiB, rounded up as the directory page counts it, to the running total in $R0.
+!macro AddInstalledSize FILE
+    FileOpen $R1 "${FILE}" r
+    FileSeek $R1 0 END $R2
+    FileClose $R1
+    IntOp $R2 $R2 + 1023
+    IntOp $R2 $R2 / 1024
+    IntOp $R0 $R0 + $R2
+!macroend
+
 Section "Install"
+    ; The directory page counts the files a section holds; the uninstaller is written, not held.
+    AddSize ${UNINSTALLER_KIB}
     SetOutPath "$INSTDIR"
     File "/oname=lunar_converter.exe" "${EXE}"
     WriteUninstaller "$INSTDIR\uninstall.exe"
+    Delete "$SMPROGRAMS\${OLD_SHORTCUT}.lnk"
     CreateShortCut "$SMPROGRAMS\${NAME}.lnk" "$INSTDIR\lunar_converter.exe"
     WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayName" "${NAME}"
     WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayVersion" "${VERSION}"
@@ -50,11 +88,16 @@ Section "Install"
     WriteRegStr HKCU "${UNINSTALL_KEY}" "QuietUninstallString" '"$INSTDIR\uninstall.exe" /S'
     WriteRegDWORD HKCU "${UNINSTALL_KEY}" "NoModify" 1
     WriteRegDWORD HKCU "${UNINSTALL_KEY}" "NoRepair" 1
-    WriteRegDWORD HKCU "${UNINSTALL_KEY}" "EstimatedSize" 400
+    ; Apps shows the size of what was installed, counted as the directory page counted it.
+    StrCpy $R0 0
+    !insertmacro AddInstalledSize "$INSTDIR\lunar_converter.exe"
+    !insertmacro AddInstalledSize "$INSTDIR\uninstall.exe"
+    WriteRegDWORD HKCU "${UNINSTALL_KEY}" "EstimatedSize" $R0
 SectionEnd
 
 Section "Uninstall"
     Delete "$SMPROGRAMS\${NAME}.lnk"
+    Delete "$SMPROGRAMS\${OLD_SHORTCUT}.lnk"
     Delete "$INSTDIR\lunar_converter.exe"
     Delete "$INSTDIR\uninstall.exe"
     RMDir "$INSTDIR"

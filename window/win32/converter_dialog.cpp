@@ -726,7 +726,14 @@ void InitDialog(HWND window, const std::chrono::year_month_day& today) {
     SendMessageW(window, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(dialog->smallIcon));
     SendMessageW(window, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(dialog->largeIcon));
 
-    // Screen readers hear each box by what it holds, and its value and the group's tip.
+    Dialog& self = *dialog;
+    SetWindowLongPtrW(window, DWLP_USER, reinterpret_cast<LONG_PTR>(dialog.release()));
+    Layout(self, dpi);
+    self.form->Load(today);
+
+    // Screen readers hear each box by what it holds, and its value and the group's tip. The boxes are subclassed
+    // once they are filled and placed: under Wine each message through a subclass asks the server for the
+    // subclass's data, which made the thousand messages of filling the lists take a quarter of a second.
     for (const auto& [id, name, accessibleName] : Boxes) {
         named_box_accessible::Name(GetDlgItem(window, id),
                                    {accessibleName, [window, id] { return Wide(ShownText(window, id)); },
@@ -735,18 +742,14 @@ void InitDialog(HWND window, const std::chrono::year_month_day& today) {
 
     for (const DesignBox& designBox : Boxes) {
         const HWND control = GetDlgItem(window, designBox.id);
-        SetWindowSubclass(control, StepOnWheel, 0, reinterpret_cast<DWORD_PTR>(dialog.get()));
+        SetWindowSubclass(control, StepOnWheel, 0, reinterpret_cast<DWORD_PTR>(&self));
         COMBOBOXINFO info{};
         info.cbSize = sizeof(info);
         if (GetComboBoxInfo(control, &info) && info.hwndItem && info.hwndItem != control) {
-            SetWindowSubclass(info.hwndItem, StepOnWheel, 0, reinterpret_cast<DWORD_PTR>(dialog.get()));
+            SetWindowSubclass(info.hwndItem, StepOnWheel, 0, reinterpret_cast<DWORD_PTR>(&self));
         }
     }
 
-    Dialog& self = *dialog;
-    SetWindowLongPtrW(window, DWLP_USER, reinterpret_cast<LONG_PTR>(dialog.release()));
-    Layout(self, dpi);
-    self.form->Load(today);
     CentreOnWorkArea(window);
     SetFocus(GetDlgItem(window, IDC_Command1));
     // Making the tooltip control takes a while (a third of a second under Wine): it is made once the window is

@@ -7,6 +7,39 @@ namespace named_box_accessible {
 
 namespace {
 
+// The accessibility libraries are loaded when a screen reader first asks for a box's object, not at start: most
+// starts meet no screen reader, and oleacc.dll and oleaut32.dll with what they bring cost start-up time and memory.
+struct AccessibilityLibraries {
+    decltype(&CreateStdAccessibleObject) createStandardObject = nullptr;
+    decltype(&LresultFromObject) resultFromObject = nullptr;
+    decltype(&SysAllocStringLen) allocateString = nullptr;
+};
+
+template <typename Function>
+Function Lookup(HMODULE library, const char* name) {
+    if (!library) return nullptr;
+    // Through the generic function type: GetProcAddress gives every function as that.
+    return reinterpret_cast<Function>(reinterpret_cast<void (*)()>(GetProcAddress(library, name)));
+}
+
+// The libraries' functions, or none where they cannot be loaded.
+const AccessibilityLibraries* Libraries() {
+    static const AccessibilityLibraries libraries = [] {
+        // LresultFromObject hands the object over through COM, which this thread then needs.
+        CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+        // From the system's folder only: the program may be started from a folder holding other DLLs of that name.
+        const HMODULE oleacc = LoadLibraryExW(L"oleacc.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32),
+                      oleaut32 = LoadLibraryExW(L"oleaut32.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
+        AccessibilityLibraries found;
+        found.createStandardObject = Lookup<decltype(&CreateStdAccessibleObject)>(oleacc, "CreateStdAccessibleObject");
+        found.resultFromObject = Lookup<decltype(&LresultFromObject)>(oleacc, "LresultFromObject");
+        found.allocateString = Lookup<decltype(&SysAllocStringLen)>(oleaut32, "SysAllocStringLen");
+        return found;
+    }();
+    const bool complete = libraries.createStandardObject && libraries.resultFromObject && libraries.allocateString;
+    return complete ? &libraries : nullptr;
+}
+
 // Windows' own accessible object for the box, with the name, value and description replaced. Where Windows has
 // none to give (Wine makes none for combo boxes), the object answers the rest itself, as a plain combo box.
 class NamedBox final : public IAccessible {
@@ -155,7 +188,7 @@ private:
         if (!answer) return E_POINTER;
         *answer = nullptr;
         if (text.empty()) return S_FALSE;
-        *answer = SysAllocStringLen(text.data(), static_cast<UINT>(text.size()));
+        *answer = Libraries()->allocateString(text.data(), static_cast<UINT>(text.size()));
         return *answer ? S_OK : E_OUTOFMEMORY;
     }
 
@@ -169,10 +202,12 @@ private:
 LRESULT CALLBACK AnswerScreenReaders(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
                                      DWORD_PTR data) {
     auto* texts = reinterpret_cast<BoxTexts*>(data);
-    if (message == WM_GETOBJECT && static_cast<LONG>(lParam) == OBJID_CLIENT) {
+    const AccessibilityLibraries* libraries =
+        message == WM_GETOBJECT && static_cast<LONG>(lParam) == OBJID_CLIENT ? Libraries() : nullptr;
+    if (libraries) {
         IAccessible* standard = nullptr;
-        if (FAILED(CreateStdAccessibleObject(window, OBJID_CLIENT, __uuidof(IAccessible),
-                                             reinterpret_cast<void**>(&standard)))) {
+        if (FAILED(libraries->createStandardObject(window, OBJID_CLIENT, __uuidof(IAccessible),
+                                                   reinterpret_cast<void**>(&standard)))) {
             standard = nullptr;
         }
         NamedBox* named = nullptr;
@@ -182,7 +217,8 @@ LRESULT CALLBACK AnswerScreenReaders(HWND window, UINT message, WPARAM wParam, L
             if (standard) standard->Release();
             return DefSubclassProc(window, message, wParam, lParam);
         }
-        const LRESULT result = LresultFromObject(__uuidof(IAccessible), wParam, static_cast<IAccessible*>(named));
+        const LRESULT result =
+            libraries->resultFromObject(__uuidof(IAccessible), wParam, static_cast<IAccessible*>(named));
         named->Release();
         return result;
     }

@@ -1,0 +1,58 @@
+// The floor of the Windows window: a dialog from a template, with the program's manifest (common controls 6,
+// PerMonitorV2), the program's caption, its Song face and one combo box of 201 years, and nothing else. Any such
+// window loads what this one does; the program is measured against it (bench/startup-windows). The years read
+// "2026年", so that the box draws Chinese in the Song face, as every window of the program does: the face's
+// Chinese glyphs (its bitmap strikes) cost memory its digits do not. With --design it opens the program's own
+// template instead, its 15 controls as the template makes them, the same years in the lunar year box, and nothing
+// else: what the design's controls cost by themselves.
+#include <windows.h>
+// commctrl.h builds on windows.h.
+#include <commctrl.h>
+
+#include <string>
+#include <string_view>
+
+#include "bare_dialog_resource.h"
+#include "resource.h"
+
+namespace {
+
+INT_PTR CALLBACK DialogProc(HWND window, UINT message, WPARAM, LPARAM lParam) {
+    switch (message) {
+        case WM_INITDIALOG: {
+            const HWND box = GetDlgItem(window, static_cast<int>(lParam));
+            for (int year = 1899; year <= 2099; ++year) {
+                SendMessageW(box, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>((std::to_wstring(year) + L"年").c_str()));
+            }
+            SendMessageW(box, CB_SETCURSEL, 127, 0);
+            return TRUE;
+        }
+        case WM_CLOSE:
+            DestroyWindow(window);
+            return TRUE;
+        case WM_DESTROY:
+            PostQuitMessage(0);
+            return TRUE;
+        default:
+            return FALSE;
+    }
+}
+
+}  // namespace
+
+int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR arguments, int show) {
+    const bool design = std::wstring_view(arguments).find(L"--design") != std::wstring_view::npos;
+    INITCOMMONCONTROLSEX controls{sizeof(controls), ICC_STANDARD_CLASSES};
+    InitCommonControlsEx(&controls);
+    const HWND window = CreateDialogParamW(instance, MAKEINTRESOURCEW(design ? IDD_FORM1 : IDD_BARE), nullptr,
+                                           DialogProc, design ? IDC_Combo1 : IDC_BARE_BOX);
+    if (!window) return 1;
+    ShowWindow(window, show);
+    MSG message{};
+    while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+        if (IsDialogMessageW(window, &message)) continue;
+        TranslateMessage(&message);
+        DispatchMessageW(&message);
+    }
+    return 0;
+}

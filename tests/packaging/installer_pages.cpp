@@ -1,0 +1,125 @@
+// Runs the Windows installer as a user does, without /S, and tells what its first two pages show: the caption,
+// every control's text, and where each picture lies on the screen; then cancels it. scripts/test-packages reads it.
+// Usage: installer_pages SETUP.EXE. For each page it writes UTF-8 lines on standard output, one per item
+// ("caption TEXT", "text CLASS TEXT", "picture LEFT TOP RIGHT BOTTOM"), then "end", and waits for a line on
+// standard input before it goes to the next page (or, after the second, cancels).
+#include <windows.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int NextButton = 1, CancelButton = 2;  // the installer's own buttons, on its outer window
+
+std::string Utf8(const std::wstring& text) {
+    if (text.empty()) return {};
+    const int size =
+        WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0, nullptr, nullptr);
+    std::string bytes(static_cast<std::size_t>(size), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), bytes.data(), size, nullptr, nullptr);
+    // One line per item: line breaks inside a text become spaces.
+    for (char& c : bytes) {
+        if (c == '\r' || c == '\n') c = ' ';
+    }
+    return bytes;
+}
+
+std::wstring TextOf(HWND window) {
+    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
+    text.resize(static_cast<std::size_t>(GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
+    return text;
+}
+
+struct Search {
+    DWORD processId;
+    HWND found;
+};
+
+BOOL CALLBACK FindInstaller(HWND window, LPARAM data) {
+    auto& search = *reinterpret_cast<Search*>(data);
+    DWORD owner = 0;
+    GetWindowThreadProcessId(window, &owner);
+    wchar_t className[16] = {};
+    GetClassNameW(window, className, 16);
+    if (owner != search.processId || !IsWindowVisible(window) || lstrcmpW(className, L"#32770") != 0) return TRUE;
+    search.found = window;
+    return FALSE;
+}
+
+struct Page {
+    std::vector<std::string> lines;
+};
+
+BOOL CALLBACK WriteDownControl(HWND control, LPARAM data) {
+    auto& page = *reinterpret_cast<Page*>(data);
+    if (!IsWindowVisible(control)) return TRUE;
+    wchar_t className[32] = {};
+    GetClassNameW(control, className, 32);
+    const bool picture =
+        lstrcmpiW(className, L"Static") == 0 && (GetWindowLongW(control, GWL_STYLE) & SS_TYPEMASK) == SS_BITMAP;
+    if (picture) {
+        RECT place{};
+        GetWindowRect(control, &place);
+        char line[96];
+        std::snprintf(line, sizeof(line), "picture %ld %ld %ld %ld", place.left, place.top, place.right, place.bottom);
+        page.lines.emplace_back(line);
+    }
+    const std::wstring text = TextOf(control);
+    if (!text.empty()) page.lines.push_back("text " + Utf8(className) + " " + Utf8(text));
+    return TRUE;
+}
+
+Page WriteDown(HWND installer) {
+    Page page;
+    page.lines.push_back("caption " + Utf8(TextOf(installer)));
+    EnumChildWindows(installer, WriteDownControl, reinterpret_cast<LPARAM>(&page));
+    return page;
+}
+
+}  // namespace
+
+int wmain(int argc, wchar_t** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: installer_pages SETUP.EXE\n");
+        return 2;
+    }
+    std::wstring commandLine = L"\"" + std::wstring(argv[1]) + L"\"";
+    STARTUPINFOW startup{};
+    startup.cb = sizeof(startup);
+    PROCESS_INFORMATION process{};
+    if (!CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
+                        &process)) {
+        std::fprintf(stderr, "installer_pages: cannot start the installer (error %lu)\n", GetLastError());
+        return 1;
+    }
+    Search search{process.dwProcessId, nullptr};
+    for (int attempt = 0; attempt < 300 && !search.found; ++attempt) {
+        Sleep(100);
+        EnumWindows(FindInstaller, reinterpret_cast<LPARAM>(&search));
+    }
+    if (!search.found) {
+        std::fprintf(stderr, "installer_pages: the installer showed no window\n");
+        TerminateProcess(process.hProcess, 1);
+        return 1;
+    }
+    const HWND installer = search.found;
+    // Each page is written down once it is drawn, its pictures included, and stays on the screen until the caller,
+    // who looks at the pictures there, sends a line.
+    for (int page = 1; page <= 2; ++page) {
+        Sleep(1500);
+        for (const std::string& line : WriteDown(installer).lines) std::printf("%s\n", line.c_str());
+        std::printf("end\n");
+        std::fflush(stdout);
+        char answer[16];
+        if (!std::fgets(answer, sizeof(answer), stdin)) break;
+        if (page == 1) SendMessageW(GetDlgItem(installer, NextButton), BM_CLICK, 0, 0);
+    }
+    SendMessageW(GetDlgItem(installer, CancelButton), BM_CLICK, 0, 0);
+    const bool ended = WaitForSingleObject(process.hProcess, 10000) == WAIT_OBJECT_0;
+    if (!ended) TerminateProcess(process.hProcess, 1);
+    CloseHandle(process.hThread);
+    CloseHandle(process.hProcess);
+    return ended ? 0 : 1;
+}
