@@ -155,6 +155,24 @@ TEST(ConverterForm, KeepsTheCurrentItemWithTheShownText) {
     EXPECT_EQ(window.lunarMonth.CurrentIndex(), 8);
 }
 
+// A refused leap month stays what the user entered: pressing again refuses again rather than converting the
+// regular month of the same name (2033 冬月三十 is 2033-12-21).
+TEST(ConverterForm, ARefusedLeapMonthIsRefusedAgain) {
+    MemoryWindow window;
+    window.Open(std::chrono::year{2020} / 5 / 5);
+    window.FillLunar({u"2033", u"闰冬", u"三十"});
+    for (const std::size_t presses : {1U, 2U}) {
+        window.PressLunarToSolar();
+        EXPECT_EQ(window.messages.size(), presses);
+        EXPECT_EQ(window.Lunar(), (Group{u"2033", u"闰冬", u"三十"}));
+        EXPECT_EQ(window.Solar(), (Group{u"2020", u"5", u"5"}));
+    }
+    window.Choose(window.lunarDay, u"廿九");  // the leap month's last day converts, and the marker stays
+    window.PressLunarToSolar();
+    EXPECT_EQ(window.messages.size(), 2U);
+    EXPECT_EQ(window.Lunar(), (Group{u"2033", u"闰冬", u"廿九"}));
+}
+
 }  // namespace
 
 namespace {

@@ -188,7 +188,8 @@ inline const std::vector<WindowCase>& Cases() {
         ToSolar("a long leap month", G(u"2017", u"闰六", u"三十"), G(u"2017", u"8", u"21"), u"闰六", 31),
 
         Refused("day 30 of a short first month", G(u"2014", u"正", u"三十"), u"正"),
-        Refused("day 30 of a short leap month", G(u"2014", u"闰九", u"三十"), u"九"),
+        Refused("day 30 of a short leap month", G(u"2014", u"闰九", u"三十"), u"闰九"),
+        Refused("day 30 of a short leap eleventh month", G(u"2033", u"闰冬", u"三十"), u"闰冬"),
         Refused("day 30 of a short regular month", G(u"2017", u"六", u"三十"), u"六"),
 
         WithTips(Opening("opens on the winter solstice", 2026y / 12 / 22, G(u"2026", u"冬", u"十四"), 31),

@@ -322,15 +322,18 @@ void ConverterForm::LunarToSolar() {
     const auto month = static_cast<std::int16_t>(boxes_.Combo2.CurrentIndex() + 1);
     const auto day = static_cast<std::int16_t>(boxes_.Combo3.CurrentIndex() + 1);
     const std::u16string solarDate = lc::LunarToSolar(year, month, day, LeapChosen, showMessage_);
-    if (solarDate.empty()) return;
-
-    const auto date = ReadShortDate(solarDate);
-    if (!date) return;
-    const std::u16string isoDate = IsoDateText(*date);
-    Show(boxes_.Cbl_Year, std::u16string_view(isoDate).substr(0, 4));
-    SelectSolarMonth(ReadInteger<int>(std::u16string_view(isoDate).substr(5, 2)).value_or(0) - 1);
-    Show(boxes_.Cbl_day, std::u16string_view(isoDate).substr(isoDate.size() - 2));
-    if (LeapChosen) Show(boxes_.Combo2, std::u16string(lc::LeapMarker) + boxes_.Combo2.ShownText());
+    if (const auto date = ReadShortDate(solarDate)) {
+        const std::u16string isoDate = IsoDateText(*date);
+        Show(boxes_.Cbl_Year, std::u16string_view(isoDate).substr(0, 4));
+        SelectSolarMonth(ReadInteger<int>(std::u16string_view(isoDate).substr(5, 2)).value_or(0) - 1);
+        Show(boxes_.Cbl_day, std::u16string_view(isoDate).substr(isoDate.size() - 2));
+    }
+    // Converted or refused, the month box keeps the leap month the user entered: a refused 闰冬 left as 冬 would
+    // make the next press convert another month without a word.
+    const std::u16string shownMonth = boxes_.Combo2.ShownText();
+    if (LeapChosen && !shownMonth.starts_with(lc::LeapMarker)) {
+        Show(boxes_.Combo2, std::u16string(lc::LeapMarker) + shownMonth);
+    }
 }
 
 }  // namespace converter_form
