@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "lunar_calendar.h"
+#include "lunar_calendar_detail.h"
 
 namespace lc = lunar_calendar;
 
@@ -107,7 +108,7 @@ TEST(SolarToLunar, ToleratesNulAndSurrogatesInTheText) {
 // The printed form of the table makes lunar 1955 and 2065 a day short: the last day of each finds no month.
 // The built-in table is mended, so the walk past the year's months is reached only through such a table.
 std::u16string TableWithEntry(int year, std::u16string_view entry) {
-    std::u16string table(lc::LunarYearTable);
+    std::u16string table(lc::detail::LunarYearTable);
     table.replace(static_cast<std::size_t>(year - 1899) * 8, 7, entry);
     return table;
 }
@@ -126,8 +127,8 @@ TEST(SolarToLunar, DayPastTheLastMonthOfTheYearGivesEmptyText) {
 TEST(SolarToLunar, UnreadableTableGivesEmptyText) {
     EXPECT_EQ(lc::detail::SolarToLunarWithTable(TableWithEntry(2014, u"ZZZZZZZ"), u"2014 10 24"), u"");
     EXPECT_EQ(lc::detail::SolarToLunarWithTable(TableWithEntry(2013, u"ZZZZZZZ"), u"2014 10 24"), u"");
-    EXPECT_EQ(lc::detail::SolarToLunarWithTable(lc::LunarYearTable.substr(0, 100), u"2014 10 24"), u"");
-    EXPECT_EQ(lc::detail::SolarToLunarWithTable(lc::LunarYearTable, u"2014 10 24"), u"2014闰九月初一");
+    EXPECT_EQ(lc::detail::SolarToLunarWithTable(lc::detail::LunarYearTable.substr(0, 100), u"2014 10 24"), u"");
+    EXPECT_EQ(lc::detail::SolarToLunarWithTable(lc::detail::LunarYearTable, u"2014 10 24"), u"2014闰九月初一");
 }
 
 struct LunarCase {

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "lunar_calendar.h"
+#include "lunar_calendar_detail.h"
 #include "reference_months.h"
 
 namespace lc = lunar_calendar;
@@ -46,10 +47,10 @@ TEST(DecodeYearEntry, MalformedEntryGivesEmptyText) {
 
 TEST(LunarYearTable, EveryEntryDecodesToAYearRecordThatMatchesTheReference) {
     const auto months = reference::LoadLunarMonths();
-    ASSERT_EQ(lc::LunarYearTable.size(), 1615U);
+    ASSERT_EQ(lc::detail::LunarYearTable.size(), 1615U);
     for (int year = lc::FirstTableYear; year <= lc::LastTableYear; ++year) {
         SCOPED_TRACE(year);
-        const auto entry = lc::LunarYearTable.substr(static_cast<std::size_t>(year - 1899) * 8, 7);
+        const auto entry = lc::detail::LunarYearTable.substr(static_cast<std::size_t>(year - 1899) * 8, 7);
         const std::u16string record = lc::DecodeYearEntry(entry);
         ASSERT_EQ(record.size(), 18U);
 

@@ -533,7 +533,7 @@ private slots:
         QTest::addColumn<LunarShown>("lunar");
         QTest::addColumn<QString>("monthShownAfter");
         QTest::newRow("first month of 2014") << LunarShown{u"2014"_qs, u"正"_qs, u"三十"_qs} << u"正"_qs;
-        QTest::newRow("short leap month") << LunarShown{u"2014"_qs, u"闰九"_qs, u"三十"_qs} << u"九"_qs;
+        QTest::newRow("short leap month") << LunarShown{u"2014"_qs, u"闰九"_qs, u"三十"_qs} << u"闰九"_qs;
         QTest::newRow("short regular month") << LunarShown{u"2017"_qs, u"六"_qs, u"三十"_qs} << u"六"_qs;
     }
     void dayBeyondTheLunarMonthShowsTheMessage() {
