@@ -20,7 +20,8 @@ using std::chrono::year_month_day;
 // the next begins.
 constexpr bool LayoutsMatchTheTable() {
     for (int k = 0; k < detail::YearCount; ++k) {
-        const auto entry = LunarYearTable.substr(static_cast<std::size_t>(k) * detail::EntryStride, detail::EntryLength);
+        const auto entry =
+            LunarYearTable.substr(static_cast<std::size_t>(k) * detail::EntryStride, detail::EntryLength);
         const detail::YearLayout& layout = TableLayouts[static_cast<std::size_t>(k)];
         const int bits = HexValue(entry[0]) * 256 + HexValue(entry[1]) * 16 + HexValue(entry[2]);
         const int leapMonth = HexValue(entry[4]);

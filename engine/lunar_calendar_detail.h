@@ -124,10 +124,10 @@ constexpr std::optional<YearLayouts> DecodeYearTable(std::u16string_view table) 
         const auto info = ReadYearEntry(table.substr(start, EntryLength));
         if (!info) return std::nullopt;
         YearLayout& layout = layouts[static_cast<std::size_t>(k)];
-        layout.newYear = std::chrono::sys_days{std::chrono::year{FirstTableYear + k} / info->newYearMonth /
-                                               info->newYearDay}
-                             .time_since_epoch()
-                             .count();
+        layout.newYear =
+            std::chrono::sys_days{std::chrono::year{FirstTableYear + k} / info->newYearMonth / info->newYearDay}
+                .time_since_epoch()
+                .count();
         layout.leapMonth = static_cast<std::uint8_t>(info->leapMonth);
         std::size_t position = 0;
         for (int month = 1; month <= 12; ++month) {
