@@ -127,8 +127,18 @@ TEST(SolarMonthLength, ExtremeArgumentsStayInsideTheTable) {
         std::int32_t year, month;
         std::int16_t days;
     };
-    const Case cases[] = {{2014, 13, 0}, {2014, -1, 0}, {2014, max, 0}, {2014, min, 0}, {min, min, 0},
-                          {max, max, 0}, {max, 2, 28},  {min, 2, 29},   {min, 12, 31}};
+    const Case cases[] = {{2014, 13, 0},
+                          {2014, -1, 0},
+                          {2014, max, 0},
+                          {2014, min, 0},
+                          {min, min, 0},
+                          {max, max, 0},
+                          {max, 2, 28},
+                          {min, 2, 29},
+                          {min, 12, 31},
+                          // Years past std::chrono's, whose leap years are not those they give cut to 16 bits.
+                          {65636, 2, 29},
+                          {100100, 2, 28}};
     for (const auto& c : cases) EXPECT_EQ(lc::SolarMonthLength(c.year, c.month), c.days) << c.year << '/' << c.month;
 }
 
