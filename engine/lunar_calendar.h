@@ -43,18 +43,22 @@ enum class ToSolarError : std::uint8_t {
 // The Gregorian date of a lunar date, or why there is none; the shape of C++23's std::expected.
 class ToSolarResult {
 public:
-    constexpr ToSolarResult(std::chrono::year_month_day date) noexcept : date_(date) {}
+    constexpr ToSolarResult(std::chrono::sys_days day) noexcept : day_(day) {}
     constexpr ToSolarResult(ToSolarError error) noexcept : error_(error) {}
 
     constexpr bool has_value() const noexcept { return !error_; }
     constexpr explicit operator bool() const noexcept { return has_value(); }
     // The date; an invalid date (year 0, month 0, day 0) where there is none.
-    constexpr std::chrono::year_month_day operator*() const noexcept { return date_; }
+    constexpr std::chrono::year_month_day operator*() const noexcept {
+        return error_ ? std::chrono::year_month_day{} : std::chrono::year_month_day{day_};
+    }
     // Why there is no date; nothing where there is one.
     constexpr std::optional<ToSolarError> error() const noexcept { return error_; }
 
 private:
-    std::chrono::year_month_day date_{};
+    // The day as a number, which the caller turns into a date where it needs one: a result this small comes back
+    // in a register.
+    std::chrono::sys_days day_{};
     std::optional<ToSolarError> error_;
 };
 

@@ -187,8 +187,7 @@ constexpr ToSolarResult ToSolar(const YearLayouts& layouts, const LunarDate& dat
     const bool leapMonth = date.leap && leap == date.month;
     const auto position = static_cast<std::size_t>(date.month - 1 + (leap > 0 && (date.month > leap || leapMonth)));
     if (date.day > layout.MonthLength(position)) return ToSolarError::DayBeyondMonth;
-    return std::chrono::year_month_day{
-        std::chrono::sys_days{std::chrono::days{layout.newYear + layout.monthStart[position] + date.day - 1}}};
+    return std::chrono::sys_days{std::chrono::days{layout.newYear + layout.monthStart[position] + date.day - 1}};
 }
 
 // SolarToLunar over another year table: the same reading, the same conversion over the table decoded by the same
