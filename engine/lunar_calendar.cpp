@@ -1,3 +1,4 @@
+// The typed core over the built-in year table, the calendar's names, and the tips' look-ups.
 #include "lunar_calendar.h"
 
 #include <chrono>

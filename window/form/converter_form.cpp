@@ -72,7 +72,8 @@ bool HoldsExactly(const FormBox& box, const std::vector<std::u16string>& items) 
     return true;
 }
 
-// A typed number as the conversion reads a date's field: ASCII digits only ("05" is 5), at most nine of them.
+// A typed number as the lists and the weekday tip read a date's field: ASCII digits only ("05" is 5), at most nine of
+// them. (The conversion reads its fields with the engine's ReadSolarDate.)
 std::optional<int> ReadDigits(std::u16string_view text) {
     if (text.empty() || text.size() > 9) return std::nullopt;
     int value = 0;
