@@ -1,7 +1,8 @@
 // The engine's two conversions against ICU's Chinese calendar and against the least work a table-driven
-// converter must do (a binary search over precomputed month starts, no text). Prints nanoseconds per
-// conversion and the ratios ICU / engine and engine / floor, all from the same run; and what the tips' second
-// lines cost: the solar term of a day and the festival of a lunar date.
+// converter must do (a binary search over precomputed month starts, no text): the design's functions on texts
+// and the typed ones under them. Prints nanoseconds per conversion and the ratios ICU / engine and engine /
+// floor, all from the same run; and what the tips' second lines cost: the solar term of a day and the festival
+// of a lunar date.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -43,18 +44,9 @@ std::u16string SolarText(sys_days day) {
     return {text.begin(), text.end()};
 }
 
-LunarArgs ParseLunar(const std::u16string& text) {
-    LunarArgs args{0, 0, 0, false};
-    for (std::size_t i = 0; i < 4; ++i) args.year = static_cast<std::int16_t>(args.year * 10 + (text[i] - u'0'));
-    args.leap = text.size() == 9;
-    const auto month = lc::LunarMonthNames.find(text[text.size() - 4]);
-    args.month = static_cast<std::int16_t>(month + 1);
-    for (std::size_t d = 0; d < 30; ++d) {
-        if (lc::LunarDayNames.substr(d * 2, 2) == std::u16string_view(text).substr(text.size() - 2)) {
-            args.day = static_cast<std::int16_t>(d + 1);
-        }
-    }
-    return args;
+LunarArgs ArgsOf(const lc::LunarDate& date) {
+    return {static_cast<std::int16_t>(date.year), static_cast<std::int16_t>(date.month),
+            static_cast<std::int16_t>(date.day), date.leap};
 }
 
 // The inputs: every 7th day (a spread over all months, leap months included), and every day.
@@ -62,10 +54,11 @@ LunarArgs ParseLunar(const std::u16string& text) {
 // window's text costs it, and not a cache miss per date.
 struct Inputs {
     std::vector<sys_days> spreadDays, allDays;
-    std::vector<year_month_day> allDates;
+    std::vector<year_month_day> spreadDates, allDates;
     std::u16string solarBuffer;
     std::vector<std::u16string_view> spreadSolar, allSolar;
     std::vector<LunarArgs> spreadLunar, allLunar;
+    std::vector<lc::LunarDate> spreadLunarDates, allLunarDates;
 
     Inputs() {
         std::vector<std::pair<std::size_t, std::size_t>> places;
@@ -75,14 +68,17 @@ struct Inputs {
             solarBuffer += solar;
             allDays.push_back(day);
             allDates.emplace_back(day);
-            allLunar.push_back(ParseLunar(lc::SolarToLunar(solar)));
+            allLunarDates.push_back(lc::ToLunar(year_month_day{day}).value());
+            allLunar.push_back(ArgsOf(allLunarDates.back()));
         }
         for (std::size_t i = 0; i < allDays.size(); ++i) {
             allSolar.emplace_back(std::u16string_view(solarBuffer).substr(places[i].first, places[i].second));
             if (i % 7 == 0) {
                 spreadDays.push_back(allDays[i]);
+                spreadDates.push_back(allDates[i]);
                 spreadSolar.push_back(allSolar[i]);
                 spreadLunar.push_back(allLunar[i]);
+                spreadLunarDates.push_back(allLunarDates[i]);
             }
         }
     }
@@ -105,13 +101,13 @@ struct Floor {
         for (int year = lc::FirstTableYear; year <= lc::LastTableYear; ++year) {
             for (std::int16_t month = 1; month <= 12; ++month) {
                 for (const bool leap : {false, true}) {
-                    const std::u16string start = lc::LunarToSolar(static_cast<std::int16_t>(year), month, 1, leap);
-                    if (leap && start == lc::LunarToSolar(static_cast<std::int16_t>(year), month, 1, false)) continue;
+                    const sys_days start{*lc::ToSolar({year, month, leap, 1})};
+                    if (leap && start == sys_days{*lc::ToSolar({year, month, false, 1})}) continue;
                     if (year != previousYear) {
                         firstMonthOfYear.push_back(static_cast<int>(monthStart.size()));
                         previousYear = year;
                     }
-                    monthStart.push_back(DayNumber(start));
+                    monthStart.push_back(start.time_since_epoch().count());
                     monthYear.push_back(static_cast<std::int16_t>(year));
                     monthNumber.push_back(month);
                     monthLeap.push_back(leap);
@@ -119,19 +115,6 @@ struct Floor {
             }
         }
         monthStart.push_back(monthStart.back() + 30);
-    }
-
-    static int DayNumber(const std::u16string& shortDate) {
-        int fields[3] = {0, 0, 0};
-        int field = 0;
-        for (const char16_t c : shortDate) {
-            if (c == u'/') {
-                ++field;
-            } else {
-                fields[field] = fields[field] * 10 + (c - u'0');
-            }
-        }
-        return sys_days{std::chrono::year{fields[0]} / fields[1] / fields[2]}.time_since_epoch().count();
     }
 
     LunarArgs ToLunar(int dayNumber) const {
@@ -171,6 +154,20 @@ void EngineSolarToLunar(benchmark::State& state, const std::vector<std::u16strin
 void EngineLunarToSolar(benchmark::State& state, const std::vector<LunarArgs>& inputs) {
     for (auto _ : state) {
         for (const auto& d : inputs) benchmark::DoNotOptimize(lc::LunarToSolar(d.year, d.month, d.day, d.leap));
+    }
+    SetConversions(state, inputs.size());
+}
+
+void EngineToLunar(benchmark::State& state, const std::vector<year_month_day>& inputs) {
+    for (auto _ : state) {
+        for (const auto& date : inputs) benchmark::DoNotOptimize(lc::ToLunar(date));
+    }
+    SetConversions(state, inputs.size());
+}
+
+void EngineToSolar(benchmark::State& state, const std::vector<lc::LunarDate>& inputs) {
+    for (auto _ : state) {
+        for (const auto& date : inputs) benchmark::DoNotOptimize(lc::ToSolar(date));
     }
     SetConversions(state, inputs.size());
 }
@@ -327,7 +324,17 @@ void PrintRatios(const std::map<std::string, double>& ns) {
                         engine > 0 && icu > 0 ? icu / engine : 0.0, engine > 0 && floor > 0 ? engine / floor : 0.0);
         }
     }
-    std::printf("%-28s %12.1f\n", "result text alone", find("ResultTextAlone/Spread"));
+    std::printf("\n%-28s %12s %12s %12s\n", "typed core", "engine", "floor", "engine/floor");
+    for (const auto& [typed, floorName] :
+         {std::pair{"ToLunar", "SolarToLunar"}, std::pair{"ToSolar", "LunarToSolar"}}) {
+        for (const char* set : {"Spread", "AllDays"}) {
+            const std::string name = std::string(typed) + "/" + set;
+            const double engine = find("Engine" + name), floor = find(std::string("Floor") + floorName + "/" + set);
+            std::printf("%-28s %12.1f %12.1f %12.2f\n", name.c_str(), engine, floor,
+                        engine > 0 && floor > 0 ? engine / floor : 0.0);
+        }
+    }
+    std::printf("\n%-28s %12.1f\n", "result text alone", find("ResultTextAlone/Spread"));
     std::printf("%-28s %12.1f\n", "solar term, all days", find("EngineSolarTermName/AllDays"));
     std::printf("%-28s %12.1f\n", "festival, all days", find("EngineLunarFestivalName/AllDays"));
 }
@@ -343,6 +350,10 @@ void RegisterAll() {
     benchmark::RegisterBenchmark("FloorSolarToLunar/AllDays", FloorSolarToLunar, in.allDays);
     benchmark::RegisterBenchmark("EngineLunarToSolar/AllDays", EngineLunarToSolar, in.allLunar);
     benchmark::RegisterBenchmark("FloorLunarToSolar/AllDays", FloorLunarToSolar, in.allLunar);
+    benchmark::RegisterBenchmark("EngineToLunar/Spread", EngineToLunar, in.spreadDates);
+    benchmark::RegisterBenchmark("EngineToSolar/Spread", EngineToSolar, in.spreadLunarDates);
+    benchmark::RegisterBenchmark("EngineToLunar/AllDays", EngineToLunar, in.allDates);
+    benchmark::RegisterBenchmark("EngineToSolar/AllDays", EngineToSolar, in.allLunarDates);
     benchmark::RegisterBenchmark("EngineSolarTermName/AllDays", EngineSolarTermName, in.allDates);
     benchmark::RegisterBenchmark("EngineLunarFestivalName/AllDays", EngineLunarFestivalName, in.allLunar);
 #ifdef LUNAR_HAVE_ICU

@@ -1,181 +1,47 @@
+// The typed core over the built-in year table, the calendar's names, and the tips' look-ups.
 #include "lunar_calendar.h"
 
-#include <algorithm>
 #include <chrono>
 #include <optional>
-#include <stdexcept>
+
+#include "lunar_calendar_detail.h"
 
 namespace lunar_calendar {
 
-std::array<std::int16_t, 13> MonthDays = {0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-std::array<std::int16_t, 13> LeapMonthDays = {0, 31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-std::array<std::u16string, 13> MonthLabels = {u"",  u"1", u"2", u"3",  u"4",  u"5", u"6",
-                                              u"7", u"8", u"9", u"10", u"11", u"12"};
-
 namespace {
 
+using detail::HexValue;
+using detail::LunarYearTable;
+using detail::TableLayouts;
 using std::chrono::sys_days;
 using std::chrono::year_month_day;
 
-constexpr std::size_t EntryLength = 7;
-constexpr std::size_t EntryStride = EntryLength + 1;  // the entry and its comma
-constexpr int YearCount = LastTableYear - FirstTableYear + 1;
-constexpr int MaxLunarMonthDays = 30;
-
-// The value of each ASCII character as a hexadecimal digit, -1 for none; lower case reads like upper case.
-constexpr std::array<std::int8_t, 128> HexValues = [] {
-    std::array<std::int8_t, 128> values{};
-    values.fill(-1);
-    for (std::size_t digit = 0; digit < HexDigits.size(); ++digit) {
-        values[HexDigits[digit]] = static_cast<std::int8_t>(digit);
-        if (digit >= 10) values[HexDigits[digit] - u'A' + u'a'] = static_cast<std::int8_t>(digit);
-    }
-    return values;
-}();
-
-constexpr int HexValue(char16_t c) {
-    return c < HexValues.size() ? HexValues[c] : -1;
-}
-static_assert(HexValue(HexDigits[0]) == 0 && HexValue(HexDigits[15]) == 15);
-
-// The texts built here are short: they are put together in place and become a string once, in one allocation.
-class ShortText {
-public:
-    void Append(std::u16string_view text) {
-        if (text.size() > chars_.size() - size_) throw std::length_error("text too long");
-        for (const char16_t c : text) chars_[size_++] = c;
-    }
-    void Append(char16_t c) { Append(std::u16string_view(&c, 1)); }
-    // A non-negative number in decimal, without leading zeros.
-    void AppendNumber(int value) {
-        char16_t digits[10];
-        std::size_t first = std::size(digits);
-        do {
-            digits[--first] = static_cast<char16_t>(u'0' + value % 10);
-            value /= 10;
-        } while (value > 0 && first > 0);
-        Append(std::u16string_view(digits + first, std::size(digits) - first));
-    }
-    std::u16string ToString() const { return std::u16string(chars_.data(), size_); }
-
-private:
-    std::array<char16_t, 20> chars_;  // only the first size_ are ever read
-    std::size_t size_ = 0;
-};
-
-// One entry of the year table, unpacked.
-struct YearInfo {
-    std::uint16_t monthBits = 0;  // bit 11 is month 1, bit 0 month 12; a set bit means 30 days
-    std::int16_t leapMonth = 0;   // the regular month the leap month follows; 0 for none
-    std::int16_t leapMonthDays = 0;
-    std::int16_t newYearMonth = 0;  // the Gregorian date of day 1 of month 1
-    std::int16_t newYearDay = 0;
-};
-
-// The one reader of the packed form. Gives nothing for an entry that is not 7 characters of the layout.
-constexpr std::optional<YearInfo> ReadYearEntry(std::u16string_view entry) {
-    if (entry.size() != EntryLength) return std::nullopt;
-    int bits = 0;
-    for (std::size_t i = 0; i < 3; ++i) {
-        const int nibble = HexValue(entry[i]);
-        if (nibble < 0) return std::nullopt;
-        bits = bits * 16 + nibble;
-    }
-    const int leapLengthDigit = HexValue(entry[3]);
-    const int leapMonth = HexValue(entry[4]);
-    const int high = HexValue(entry[5]);
-    const int low = HexValue(entry[6]);
-    if (leapLengthDigit < 0 || leapLengthDigit > 1 || leapMonth < 0 || leapMonth > 12 || high < 0 || low < 0) {
-        return std::nullopt;
-    }
-    const int newYear = high * 16 + low;  // month * 100 + day
-    const int month = newYear / 100;
-    const int day = newYear % 100;
-    if (month < 1 || month > 2 || day < 1 || day > (month == 1 ? 31 : 29)) return std::nullopt;
-    return YearInfo{static_cast<std::uint16_t>(bits), static_cast<std::int16_t>(leapMonth),
-                    static_cast<std::int16_t>(29 + leapLengthDigit), static_cast<std::int16_t>(month),
-                    static_cast<std::int16_t>(day)};
-}
-
-constexpr bool TableIsWellFormed() {
-    if (LunarYearTable.size() != YearCount * EntryStride - 1) return false;
-    for (int k = 0; k < YearCount; ++k) {
-        const auto start = static_cast<std::size_t>(k) * EntryStride;
-        if (!ReadYearEntry(LunarYearTable.substr(start, EntryLength))) return false;
-        if (k + 1 < YearCount && LunarYearTable[start + EntryLength] != u',') return false;
-    }
-    return true;
-}
-static_assert(TableIsWellFormed(), "every entry of the year table must be readable");
-
-constexpr int RegularMonthDays(const YearInfo& info, int month) {
-    return 29 + ((info.monthBits >> (12 - month)) & 1);
-}
-
-// One lunar year of the built-in table as the conversions use it: its New Year as a day number and where
-// each month begins, in calendar order with the leap month right after the regular month it follows.
-struct YearLayout {
-    std::int32_t newYear = 0;    // days since 1970-01-01
-    std::uint8_t leapMonth = 0;  // the regular month the leap month follows; 0 for none
-    std::uint8_t monthCount = 0;
-    // Day of the year (0 = New Year's day) on which the month at each position begins;
-    // monthStart[monthCount] is the length of the year.
-    std::array<std::uint16_t, 14> monthStart{};
-
-    constexpr int MonthLength(int position) const { return monthStart[position + 1] - monthStart[position]; }
-};
-
-// The table, decoded once while the program is compiled.
-constexpr std::array<YearLayout, YearCount> YearLayouts = [] {
-    std::array<YearLayout, YearCount> layouts{};
-    for (int k = 0; k < YearCount; ++k) {
-        const YearInfo info =
-            *ReadYearEntry(LunarYearTable.substr(static_cast<std::size_t>(k) * EntryStride, EntryLength));
-        YearLayout& layout = layouts[static_cast<std::size_t>(k)];
-        layout.newYear = sys_days{std::chrono::year{FirstTableYear + k} / info.newYearMonth / info.newYearDay}
-                             .time_since_epoch()
-                             .count();
-        layout.leapMonth = static_cast<std::uint8_t>(info.leapMonth);
-        std::size_t position = 0;
-        for (int month = 1; month <= 12; ++month) {
-            layout.monthStart[position + 1] =
-                static_cast<std::uint16_t>(layout.monthStart[position] + RegularMonthDays(info, month));
-            ++position;
-            if (month == info.leapMonth) {
-                layout.monthStart[position + 1] =
-                    static_cast<std::uint16_t>(layout.monthStart[position] + info.leapMonthDays);
-                ++position;
-            }
-        }
-        layout.monthCount = static_cast<std::uint8_t>(position);
-    }
-    return layouts;
-}();
-
 // The decoded years must say what the text says: every month length and the leap month read again from the
-// entry's digits, and the New Year from its date; and each year must end the day before the next begins.
+// entry's digits, apart from the decoder, and the New Year from its date; and each year must end the day before
+// the next begins.
 constexpr bool LayoutsMatchTheTable() {
-    for (int k = 0; k < YearCount; ++k) {
-        const auto entry = LunarYearTable.substr(static_cast<std::size_t>(k) * EntryStride, EntryLength);
-        const YearLayout& layout = YearLayouts[static_cast<std::size_t>(k)];
+    for (int k = 0; k < detail::YearCount; ++k) {
+        const auto entry =
+            LunarYearTable.substr(static_cast<std::size_t>(k) * detail::EntryStride, detail::EntryLength);
+        const detail::YearLayout& layout = TableLayouts[static_cast<std::size_t>(k)];
         const int bits = HexValue(entry[0]) * 256 + HexValue(entry[1]) * 16 + HexValue(entry[2]);
         const int leapMonth = HexValue(entry[4]);
         if (layout.leapMonth != leapMonth || layout.monthCount != (leapMonth > 0 ? 13 : 12)) return false;
-        int position = 0;
+        std::size_t position = 0;
         for (int month = 1; month <= 12; ++month) {
             if (layout.MonthLength(position++) != 29 + ((bits >> (12 - month)) & 1)) return false;
             if (month == leapMonth && layout.MonthLength(position++) != 29 + HexValue(entry[3])) return false;
         }
         const int newYear = HexValue(entry[5]) * 16 + HexValue(entry[6]);
-        const std::chrono::year_month_day date{sys_days{std::chrono::days{layout.newYear}}};
+        const year_month_day date{sys_days{std::chrono::days{layout.newYear}}};
         if (static_cast<int>(date.year()) != FirstTableYear + k ||
             static_cast<int>(static_cast<unsigned>(date.month())) * 100 +
                     static_cast<int>(static_cast<unsigned>(date.day())) !=
                 newYear) {
             return false;
         }
-        if (k + 1 < YearCount && layout.newYear + layout.monthStart[layout.monthCount] !=
-                                     YearLayouts[static_cast<std::size_t>(k + 1)].newYear) {
+        if (k + 1 < detail::YearCount && layout.newYear + layout.monthStart[layout.monthCount] !=
+                                             TableLayouts[static_cast<std::size_t>(k + 1)].newYear) {
             return false;
         }
     }
@@ -183,185 +49,27 @@ constexpr bool LayoutsMatchTheTable() {
 }
 static_assert(LayoutsMatchTheTable(), "the decoded years must agree with the year table");
 
-std::optional<YearInfo> TableYear(std::u16string_view table, int lunarYear) {
-    if (lunarYear < FirstTableYear || lunarYear > LastTableYear) return std::nullopt;
-    const auto start = static_cast<std::size_t>(lunarYear - FirstTableYear) * EntryStride;
-    if (start + EntryLength > table.size()) return std::nullopt;
-    return ReadYearEntry(table.substr(start, EntryLength));
-}
-
-sys_days NewYearDate(int lunarYear, const YearInfo& info) {
-    return sys_days{std::chrono::year{lunarYear} / info.newYearMonth / info.newYearDay};
-}
-
-struct LunarDate {
-    int year = 0;
-    int month = 0;
-    bool leapMonth = false;
-    int day = 0;
-};
-
-// Day n (1 = New Year's day) of a lunar year as month and day; nothing when the year's months end first.
-// The months are walked in calendar order, the leap month right after the regular month it follows.
-std::optional<LunarDate> PlaceDayOfYear(int lunarYear, const YearInfo& info, int dayOfYear) {
-    for (int month = 1; month <= 12; ++month) {
-        const int length = RegularMonthDays(info, month);
-        if (dayOfYear <= length) return LunarDate{lunarYear, month, false, dayOfYear};
-        dayOfYear -= length;
-        if (month == info.leapMonth) {
-            if (dayOfYear <= info.leapMonthDays) return LunarDate{lunarYear, month, true, dayOfYear};
-            dayOfYear -= info.leapMonthDays;
-        }
-    }
-    return std::nullopt;
-}
-
-// Where a day of the Gregorian year falls in the built-in table; nothing outside it. Found by a search over the
-// decoded month starts: no entry is read.
-std::optional<LunarDate> PlaceSolarDay(int gregorianYear, sys_days day) {
-    // The day belongs to the lunar year that begins in its own Gregorian year or to the one before.
-    if (gregorianYear <= FirstTableYear || gregorianYear > LastTableYear) return std::nullopt;
-    auto index = static_cast<std::size_t>(gregorianYear - FirstTableYear);
-    const int dayNumber = day.time_since_epoch().count();
-    if (dayNumber < YearLayouts[index].newYear) --index;
-    const YearLayout& layout = YearLayouts[index];
-    const int dayOfYear = dayNumber - layout.newYear;
-    if (dayOfYear < 0 || dayOfYear >= layout.monthStart[layout.monthCount]) return std::nullopt;
-    // Every month has 29 or 30 days, so month p starts between day 29p and 30p: the day lies in the month at
-    // dayOfYear / 30 or in the next one.
-    auto position = static_cast<std::size_t>(dayOfYear / 30);
-    if (position + 1 < layout.monthCount && dayOfYear >= layout.monthStart[position + 1]) ++position;
-    const auto leap = static_cast<std::size_t>(layout.leapMonth);
-    const bool inLeapMonth = leap > 0 && position == leap;
-    const auto month = static_cast<int>(leap > 0 && position >= leap ? position : position + 1);
-    return LunarDate{FirstTableYear + static_cast<int>(index), month, inLeapMonth,
-                     dayOfYear - layout.monthStart[position] + 1};
-}
-
-// Writes a number in decimal, without leading zeros; gives the count of digits written. The numbers of dates
-// (days, months, four-digit years) take the short ways.
-constexpr std::size_t PutNumber(char16_t* out, unsigned value) {
-    const auto digit = [](unsigned d) { return static_cast<char16_t>(u'0' + d % 10); };
-    if (value < 10) {
-        out[0] = digit(value);
-        return 1;
-    }
-    if (value < 100) {
-        out[0] = digit(value / 10);
-        out[1] = digit(value);
-        return 2;
-    }
-    if (value >= 1000 && value < 10000) {
-        out[0] = digit(value / 1000);
-        out[1] = digit(value / 100);
-        out[2] = digit(value / 10);
-        out[3] = digit(value);
-        return 4;
-    }
-    std::size_t count = 1;
-    for (unsigned rest = value / 10; rest > 0; rest /= 10) ++count;
-    for (std::size_t i = count; i > 0; --i, value /= 10) out[i - 1] = digit(value);
-    return count;
-}
-static_assert([] {
-    char16_t out[10] = {};
-    return PutNumber(out, 7) == 1 && PutNumber(out, 31) == 2 && PutNumber(out, 205) == 3 && out[2] == u'5' &&
-           PutNumber(out, 2014) == 4 && out[0] == u'2' && out[3] == u'4' && PutNumber(out, 123456) == 6 &&
-           out[5] == u'6';
-}());
-
-std::u16string LunarDateText(const LunarDate& date) {
-    if (date.year < 0 || date.month < 1 || date.month > 12 || date.day < 1 || date.day > MaxLunarMonthDays) {
-        return {};
-    }
-    std::array<char16_t, 20> text;  // a year of at most 10 digits and 6 characters more
-    std::size_t size = PutNumber(text.data(), static_cast<unsigned>(date.year));
-    if (date.leapMonth) text[size++] = LeapMarker[0];
-    text[size++] = LunarMonthNames[static_cast<std::size_t>(date.month - 1)];
-    text[size++] = MonthSuffix[0];
-    const auto dayName = static_cast<std::size_t>(date.day - 1) * 2;
-    text[size++] = LunarDayNames[dayName];
-    text[size++] = LunarDayNames[dayName + 1];
-    return std::u16string(text.data(), size);
-}
-
-std::u16string ShortDateText(const year_month_day& date) {
-    std::array<char16_t, 32> text;  // three numbers of at most 10 digits and two slashes
-    std::size_t size = PutNumber(text.data(), static_cast<unsigned>(static_cast<int>(date.year())));
-    text[size++] = u'/';
-    size += PutNumber(text.data() + size, static_cast<unsigned>(date.month()));
-    text[size++] = u'/';
-    size += PutNumber(text.data() + size, static_cast<unsigned>(date.day()));
-    return std::u16string(text.data(), size);
-}
-
-// A run of ASCII digits from `next` on, read as a number that stops growing at Saturation: larger than any
-// field of a date we convert, and far from overflow. Leaves `next` after the run; gives -1 where no digit stands.
-constexpr int Saturation = 99999;
-constexpr int ReadDigits(const char16_t*& next, const char16_t* end) {
-    const char16_t* const start = next;
-    int value = 0;
-    for (unsigned digit = 0; next != end && (digit = static_cast<unsigned>(*next) - u'0') <= 9; ++next) {
-        if (value < Saturation) value = value * 10 + static_cast<int>(digit);
-    }
-    return next == start ? -1 : std::min(value, Saturation);
-}
-
-// "year month day" as three runs of ASCII digits separated by single spaces, naming a real date.
-std::optional<year_month_day> ReadSolarDate(std::u16string_view text) {
-    const char16_t* next = text.data();
-    const char16_t* const end = next + text.size();
-    const int year = ReadDigits(next, end);
-    if (next == end || *next++ != u' ') return std::nullopt;
-    const int month = ReadDigits(next, end);
-    if (next == end || *next++ != u' ') return std::nullopt;
-    const int day = ReadDigits(next, end);
-    if (next != end) return std::nullopt;
-    if (year < 0 || year > 9999 || month < 1 || month > 12 || day < 1 || day > 31) return std::nullopt;
-    const year_month_day date{std::chrono::year{year}, std::chrono::month{static_cast<unsigned>(month)},
-                              std::chrono::day{static_cast<unsigned>(day)}};
-    if (!date.ok()) return std::nullopt;
-    return date;
-}
-
 }  // namespace
 
-std::u16string DecodeYearEntry(std::u16string_view entry) {
-    try {
-        const auto info = ReadYearEntry(entry);
-        if (!info) return {};
-        ShortText record;
-        for (std::size_t i = 0; i < 3; ++i) {
-            const auto nibble = static_cast<std::size_t>(HexValue(entry[i]));
-            record.Append(NibbleBits.substr(nibble * 4, 4));
-        }
-        record.Append(entry[3]);
-        record.Append(entry[4]);
-        record.Append(u'0');
-        record.AppendNumber(info->newYearMonth * 100 + info->newYearDay);
-        return record.ToString();
-    } catch (...) {
-        return {};
-    }
+std::optional<LunarDate> ToLunar(year_month_day date) noexcept {
+    return detail::ToLunar(TableLayouts, date);
 }
 
-void FillCalendarTables() {
-    MonthDays = {0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    for (std::size_t month = 1; month < MonthLabels.size(); ++month) {
-        ShortText label;
-        label.AppendNumber(static_cast<int>(month));
-        MonthLabels[month] = label.ToString();
-    }
-    MonthLabels[0].clear();
-    for (std::size_t month = 0; month < LeapMonthDays.size(); ++month) {
-        LeapMonthDays[month] = month == 2 ? 29 : MonthDays[month];
-    }
+ToSolarResult ToSolar(const LunarDate& date) noexcept {
+    return detail::ToSolar(TableLayouts, date);
 }
 
-std::int16_t SolarMonthLength(std::int32_t year, std::int32_t month) noexcept {
-    if (month < 0 || month > 12) return 0;
-    const bool leapYear = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-    return (leapYear ? LeapMonthDays : MonthDays)[static_cast<std::size_t>(month)];
+std::optional<int> LunarMonthNumber(std::u16string_view name) noexcept {
+    const std::size_t index = name.size() == 1 ? LunarMonthNames.find(name) : std::u16string_view::npos;
+    if (index == std::u16string_view::npos) return std::nullopt;
+    return static_cast<int>(index) + 1;
+}
+
+std::optional<int> LunarDayNumber(std::u16string_view name) noexcept {
+    for (int day = 1; day <= detail::MaxLunarMonthDays; ++day) {
+        if (LunarDayName(day) == name) return day;
+    }
+    return std::nullopt;
 }
 
 namespace {
@@ -486,7 +194,7 @@ static_assert(SolarTermTableIsWellFormed(), "every entry of the solar term table
 // The length of a regular lunar month of the table; nothing outside it.
 std::optional<int> RegularMonthLength(int year, int month) {
     if (year < FirstTableYear || year > LastTableYear || month < 1 || month > 12) return std::nullopt;
-    const YearLayout& layout = YearLayouts[static_cast<std::size_t>(year - FirstTableYear)];
+    const detail::YearLayout& layout = TableLayouts[static_cast<std::size_t>(year - FirstTableYear)];
     // A leap month earlier in the year stands before this one.
     const int position = month - 1 + (layout.leapMonth > 0 && month > layout.leapMonth ? 1 : 0);
     if (position >= layout.monthCount) return std::nullopt;
@@ -520,70 +228,4 @@ std::u16string_view LunarFestivalName(int year, int month, int day, bool leap) n
     }
     return {};
 }
-
-std::u16string SolarToLunar(std::u16string_view solarDate) noexcept {
-    try {
-        const auto date = ReadSolarDate(solarDate);
-        if (!date) return {};
-        const int year = static_cast<int>(date->year());
-        if (year < FirstSolarYear || year > LastTableYear) return {};
-        const auto lunarDate = PlaceSolarDay(year, sys_days{*date});
-        if (!lunarDate) return {};
-        return LunarDateText(*lunarDate);
-    } catch (...) {
-        return {};
-    }
-}
-
-std::u16string detail::SolarToLunarWithTable(std::u16string_view yearTable, std::u16string_view solarDate) noexcept {
-    try {
-        const auto date = ReadSolarDate(solarDate);
-        if (!date) return {};
-        const int year = static_cast<int>(date->year());
-        if (year < FirstSolarYear || year > LastTableYear) return {};
-        // The day belongs to the lunar year that begins in its own Gregorian year or to the one before.
-        const auto previous = TableYear(yearTable, year - 1);
-        const auto current = TableYear(yearTable, year);
-        if (!previous || !current) return {};
-        const sys_days day{*date};
-        int lunarYear = year;
-        const YearInfo* info = &*current;
-        int dayOfYear = (day - NewYearDate(year, *current)).count() + 1;
-        if (dayOfYear < 1) {
-            lunarYear = year - 1;
-            info = &*previous;
-            dayOfYear = (day - NewYearDate(lunarYear, *previous)).count() + 1;
-        }
-        if (dayOfYear < 1) return {};
-        const auto lunarDate = PlaceDayOfYear(lunarYear, *info, dayOfYear);
-        if (!lunarDate) return {};
-        return LunarDateText(*lunarDate);
-    } catch (...) {
-        return {};
-    }
-}
-
-std::u16string LunarToSolar(std::int16_t year, std::int16_t month, std::int16_t day, bool leapChosen,
-                            const MessageSink& showMessage) noexcept {
-    try {
-        if (month < 1 || month > 12 || day < 1 || day > MaxLunarMonthDays) return {};
-        if (year < FirstTableYear || year > LastTableYear) return {};
-        const YearLayout& layout = YearLayouts[static_cast<std::size_t>(year - FirstTableYear)];
-        // The leap choice counts only where the year's leap month follows this month; a leap month that
-        // follows an earlier month stands before this one.
-        const int leap = layout.leapMonth;
-        const bool leapMonth = leapChosen && leap == month;
-        const int position = month - 1 + (leap > 0 && (month > leap || leapMonth) ? 1 : 0);
-        if (day > layout.MonthLength(position)) {
-            if (showMessage) showMessage(WrongLunarDateMessage);
-            return {};
-        }
-        const sys_days result{
-            std::chrono::days{layout.newYear + layout.monthStart[static_cast<std::size_t>(position)] + day - 1}};
-        return ShortDateText(year_month_day{result});
-    } catch (...) {
-        return {};
-    }
-}
-
 }  // namespace lunar_calendar

@@ -1,10 +1,11 @@
-// LunarToSolar and LunarFestivalName on any 16-bit year, month and day and either leap choice; and SolarTermName on the
-// same numbers read as a Gregorian date, valid or not.
+// ToSolar, LunarToSolar and LunarFestivalName on any 16-bit year, month and day and either leap choice; and
+// SolarTermName and ToLunar on the same numbers read as a Gregorian date, valid or not.
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 
 #include "lunar_calendar.h"
 #include "reference_months.h"
@@ -44,6 +45,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const bool beyondMonth = converted && day > converted->days;
     Require(messages == (beyondMonth ? 1 : 0));
     Require(solar.empty() == (!inRange || beyondMonth));
+    // The typed conversion under the text: the same date, or the reason the text's message and emptiness tell.
+    const lunar_calendar::ToSolarResult typed = lunar_calendar::ToSolar({year, month, leapChosen, day});
+    Require(typed.has_value() == !solar.empty());
+    Require(typed.error() == (!inRange      ? std::optional(lunar_calendar::ToSolarError::OutOfRange)
+                              : beyondMonth ? std::optional(lunar_calendar::ToSolarError::DayBeyondMonth)
+                                            : std::nullopt));
+    Require(!typed || *typed == *date);
     // A festival only on a date that converts, and never in a leap month.
     Require(lunar_calendar::LunarFestivalName(year, month, day, leapChosen).empty() ||
             (!solar.empty() && !converted->leap));
@@ -55,6 +63,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const bool termDay =
         gregorian.ok() && gregorian.year() >= std::chrono::year{1900} && gregorian.year() <= std::chrono::year{2100};
     Require(term.empty() || (termDay && term.size() == 2 && lunar_calendar::SolarTermNames.find(term) % 2 == 0));
+    // The same numbers as a Gregorian day: its lunar date is the reference's, for a valid date of 1900-2100 only.
+    const auto lunarOfDay = lunar_calendar::ToLunar(gregorian);
+    Require(lunarOfDay.has_value() == termDay);
+    if (lunarOfDay) {
+        const auto* holding = reference::Reference().Holding(std::chrono::sys_days{gregorian});
+        Require(holding && lunarOfDay->year == holding->year && lunarOfDay->month == holding->month &&
+                lunarOfDay->leap == holding->leap &&
+                lunarOfDay->day == (std::chrono::sys_days{gregorian} - holding->firstDay).count() + 1);
+    }
 
     if (solar.empty()) return 0;
 

@@ -1,4 +1,5 @@
-// SolarToLunar on any text: the fuzzer's bytes as UTF-16 code units, lone surrogates included.
+// SolarToLunar on any text: the fuzzer's bytes as UTF-16 code units, lone surrogates included; and the typed
+// reading and conversion under it on the same text cut at its first two spaces.
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
@@ -57,6 +58,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const auto date = ValidSolarDate(text);
     Require(date.has_value() == !lunar.empty());
+
+    // The text cut at its first two spaces, as the window's three boxes hold it, reads as the fuzzer reads it
+    // wherever the year is one of 1900-2100.
+    const std::size_t firstSpace = text.find(u' ');
+    const std::size_t secondSpace = firstSpace == std::u16string::npos ? firstSpace : text.find(u' ', firstSpace + 1);
+    if (secondSpace != std::u16string::npos) {
+        const std::u16string_view whole(text);
+        const auto fields = lunar_calendar::ReadSolarDate(whole.substr(0, firstSpace),
+                                                          whole.substr(firstSpace + 1, secondSpace - firstSpace - 1),
+                                                          whole.substr(secondSpace + 1));
+        const bool inSolarRange =
+            fields && fields->year() >= std::chrono::year{1900} && fields->year() <= std::chrono::year{2100};
+        Require(inSolarRange == date.has_value() && (!date || *fields == *date));
+    }
     if (!date) return 0;
 
     // The day's lunar date as the reference has it, and the way back.
@@ -69,5 +84,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         lunar_calendar::LunarToSolar(static_cast<std::int16_t>(parsed->year), static_cast<std::int16_t>(parsed->month),
                                      static_cast<std::int16_t>(parsed->day), parsed->leap);
     Require(back == reference::ShortDate(*date));
+    const auto typed = lunar_calendar::ToLunar(*date);
+    Require(typed && typed->year == parsed->year && typed->month == parsed->month && typed->leap == parsed->leap &&
+            typed->day == parsed->day);
+    Require(*lunar_calendar::ToSolar(*typed) == *date);
     return 0;
 }

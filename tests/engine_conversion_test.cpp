@@ -1,10 +1,12 @@
 // Both conversions on the dates that matter: leap months, the table's ends, New Years, malformed input.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <stdexcept>
 #include <vector>
 
 #include "lunar_calendar.h"
+#include "lunar_calendar_detail.h"
 
 namespace lc = lunar_calendar;
 
@@ -107,7 +109,7 @@ TEST(SolarToLunar, ToleratesNulAndSurrogatesInTheText) {
 // The printed form of the table makes lunar 1955 and 2065 a day short: the last day of each finds no month.
 // The built-in table is mended, so the walk past the year's months is reached only through such a table.
 std::u16string TableWithEntry(int year, std::u16string_view entry) {
-    std::u16string table(lc::LunarYearTable);
+    std::u16string table(lc::detail::LunarYearTable);
     table.replace(static_cast<std::size_t>(year - 1899) * 8, 7, entry);
     return table;
 }
@@ -126,8 +128,8 @@ TEST(SolarToLunar, DayPastTheLastMonthOfTheYearGivesEmptyText) {
 TEST(SolarToLunar, UnreadableTableGivesEmptyText) {
     EXPECT_EQ(lc::detail::SolarToLunarWithTable(TableWithEntry(2014, u"ZZZZZZZ"), u"2014 10 24"), u"");
     EXPECT_EQ(lc::detail::SolarToLunarWithTable(TableWithEntry(2013, u"ZZZZZZZ"), u"2014 10 24"), u"");
-    EXPECT_EQ(lc::detail::SolarToLunarWithTable(lc::LunarYearTable.substr(0, 100), u"2014 10 24"), u"");
-    EXPECT_EQ(lc::detail::SolarToLunarWithTable(lc::LunarYearTable, u"2014 10 24"), u"2014闰九月初一");
+    EXPECT_EQ(lc::detail::SolarToLunarWithTable(lc::detail::LunarYearTable.substr(0, 100), u"2014 10 24"), u"");
+    EXPECT_EQ(lc::detail::SolarToLunarWithTable(lc::detail::LunarYearTable, u"2014 10 24"), u"2014闰九月初一");
 }
 
 struct LunarCase {
@@ -198,6 +200,123 @@ TEST(LunarToSolar, WorksWithoutAMessageSinkAndSurvivesOneThatThrows) {
     EXPECT_EQ(lc::LunarToSolar(2014, 9, 1, true), u"2014/10/24");
     EXPECT_EQ(lc::LunarToSolar(2014, 1, 30, false, [](std::u16string_view) { throw std::runtime_error("closed"); }),
               u"");
+}
+
+}  // namespace
+
+namespace {
+
+using std::chrono::year;
+using std::chrono::year_month_day;
+
+// The typed conversions say why a lunar date has no Gregorian date: out of range, or a day the month lacks.
+TEST(ToSolar, GivesTheDateOrWhyThereIsNone) {
+    struct Case {
+        lc::LunarDate lunar;
+        std::optional<year_month_day> solar;
+        std::optional<lc::ToSolarError> error;
+    };
+    constexpr auto OutOfRange = lc::ToSolarError::OutOfRange;
+    constexpr auto DayBeyondMonth = lc::ToSolarError::DayBeyondMonth;
+    const Case cases[] = {
+        {{2014, 9, true, 1}, year{2014} / 10 / 24, {}},
+        {{2014, 9, false, 1}, year{2014} / 9 / 24, {}},
+        {{2014, 5, true, 1}, year{2014} / 5 / 29, {}},  // no leap fifth month in 2014: the regular one
+        {{2100, 12, false, 29}, year{2101} / 1 / 28, {}},
+        {{1899, 1, false, 1}, year{1899} / 2 / 10, {}},
+        {{2014, 1, false, 30}, {}, DayBeyondMonth},
+        {{2014, 9, true, 30}, {}, DayBeyondMonth},
+        {{2017, 6, false, 30}, {}, DayBeyondMonth},
+        {{2014, 1, false, 31}, {}, OutOfRange},
+        {{2014, 1, false, 0}, {}, OutOfRange},
+        {{2014, 0, false, 1}, {}, OutOfRange},
+        {{2014, 13, false, 1}, {}, OutOfRange},
+        {{1898, 1, false, 1}, {}, OutOfRange},
+        {{2101, 1, false, 1}, {}, OutOfRange},
+        {{-2014, -1, true, -1}, {}, OutOfRange},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.lunar.year << '/' << c.lunar.month << '/' << c.lunar.day
+                                        << (c.lunar.leap ? " leap" : ""));
+        const lc::ToSolarResult result = lc::ToSolar(c.lunar);
+        EXPECT_EQ(result.has_value(), c.solar.has_value());
+        EXPECT_EQ(static_cast<bool>(result), c.solar.has_value());
+        EXPECT_EQ(result.error(), c.error);
+        EXPECT_EQ(*result, c.solar.value_or(year_month_day{}));
+    }
+}
+
+TEST(ToLunar, ConvertsTheDaysOf1900To2100Only) {
+    const std::pair<year_month_day, std::optional<lc::LunarDate>> cases[] = {
+        {year{2014} / 10 / 24, lc::LunarDate{2014, 9, true, 1}},
+        {year{1900} / 1 / 1, lc::LunarDate{1899, 12, false, 1}},
+        {year{2100} / 12 / 31, lc::LunarDate{2100, 12, false, 1}},
+        {year{2015} / 2 / 18, lc::LunarDate{2014, 12, false, 30}},
+        {year{2033} / 12 / 22, lc::LunarDate{2033, 11, true, 1}},
+        {year{1899} / 12 / 31, std::nullopt},
+        {year{2101} / 1 / 1, std::nullopt},
+        {year{2014} / 2 / 30, std::nullopt},
+        {year{2014} / 13 / 1, std::nullopt},
+        {year{-32767} / 1 / 1, std::nullopt},
+    };
+    for (const auto& [solar, lunar] : cases) {
+        EXPECT_EQ(lc::ToLunar(solar), lunar)
+            << static_cast<int>(solar.year()) << '-' << static_cast<unsigned>(solar.month()) << '-'
+            << static_cast<unsigned>(solar.day());
+    }
+}
+
+// The solar boxes' texts, each a run of ASCII digits: what SolarToLunar reads between its spaces.
+TEST(ReadSolarDate, ReadsThreeRunsOfDigits) {
+    struct Case {
+        std::u16string_view year, month, day;
+        std::optional<year_month_day> date;
+    };
+    const Case cases[] = {
+        {u"2014", u"10", u"05", year{2014} / 10 / 5},
+        {u"0002014", u"010", u"005", year{2014} / 10 / 5},
+        {u"2012", u"2", u"29", year{2012} / 2 / 29},
+        {u"9999", u"12", u"31", year{9999} / 12 / 31},
+        {u"0", u"1", u"1", year{0} / 1 / 1},  // a date; no lunar one
+        {u"10000", u"1", u"1", {}},
+        {u"2014", u"2", u"29", {}},
+        {u"2014", u"13", u"1", {}},
+        {u"2014", u"0", u"1", {}},
+        {u"2014", u"1", u"0", {}},
+        {u"", u"1", u"1", {}},
+        {u"2014", u"", u"1", {}},
+        {u"2014", u"1", u"", {}},
+        {u"+2014", u"1", u"1", {}},
+        {u"2014", u"-1", u"1", {}},
+        {u"2014 ", u"1", u"1", {}},
+        {u"2014", u"1 0", u"1", {}},
+        {u"２０１４", u"1", u"1", {}},
+        {u"2014", u"4294967306", u"24", {}},  // 2^32 + 10: no month it wraps to
+        {u"2014", u"10", u"99999999999999999999999", {}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(lc::ReadSolarDate(c.year, c.month, c.day), c.date)
+            << Narrow(c.year) << '|' << Narrow(c.month) << '|' << Narrow(c.day);
+    }
+}
+
+TEST(CalendarNames, MonthAndDayNamesAndTheirNumbers) {
+    EXPECT_EQ(lc::LunarMonthName(1), u"正");
+    EXPECT_EQ(lc::LunarMonthName(11), u"冬");
+    EXPECT_EQ(lc::LunarMonthName(12), u"腊");
+    EXPECT_EQ(lc::LunarDayName(1), u"初一");
+    EXPECT_EQ(lc::LunarDayName(21), u"廿一");
+    EXPECT_EQ(lc::LunarDayName(30), u"三十");
+    for (const int outside : {0, -1, 13, 1000}) EXPECT_EQ(lc::LunarMonthName(outside), u"") << outside;
+    for (const int outside : {0, -1, 31, 1000}) EXPECT_EQ(lc::LunarDayName(outside), u"") << outside;
+    for (int month = 1; month <= 12; ++month) EXPECT_EQ(lc::LunarMonthNumber(lc::LunarMonthName(month)), month);
+    for (int day = 1; day <= 30; ++day) EXPECT_EQ(lc::LunarDayNumber(lc::LunarDayName(day)), day);
+    for (const std::u16string_view name : {u"", u"闰九", u"九月", u"月", u" ", u"三十 ", u"十二月", u"初"}) {
+        EXPECT_EQ(lc::LunarMonthNumber(name), std::nullopt) << Narrow(name);
+        EXPECT_EQ(lc::LunarDayNumber(name), std::nullopt) << Narrow(name);
+    }
+    EXPECT_EQ(lc::LunarDayNumber(u"十二"), 12);  // a day name, and no month's
+    EXPECT_EQ(lc::LunarMonthNumber(u"十二"), std::nullopt);
 }
 
 }  // namespace

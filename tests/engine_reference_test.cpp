@@ -66,6 +66,26 @@ TEST_F(ReferenceMonths, FirstAndLastDayOfEveryMonthConvertBothWays) {
     }
 }
 
+// The typed conversions on the same months: each month's first and last day both ways, and day 30 of a short month
+// refused as a day beyond the month.
+TEST_F(ReferenceMonths, TypedConversionsOfEveryMonth) {
+    for (const auto& m : Months()) {
+        SCOPED_TRACE(::testing::Message() << m.year << '/' << m.month << (m.leap ? " leap" : ""));
+        const sys_days lastDay = m.firstDay + days{m.days - 1};
+        EXPECT_EQ(*lc::ToSolar({m.year, m.month, m.leap, 1}), year_month_day{m.firstDay});
+        EXPECT_EQ(*lc::ToSolar({m.year, m.month, m.leap, m.days}), year_month_day{lastDay});
+        if (m.days == 29) {
+            EXPECT_EQ(lc::ToSolar({m.year, m.month, m.leap, 30}).error(), lc::ToSolarError::DayBeyondMonth);
+        }
+        if (InSolarRange(m.firstDay)) {
+            EXPECT_EQ(lc::ToLunar(year_month_day{m.firstDay}), (lc::LunarDate{m.year, m.month, m.leap, 1}));
+        }
+        if (InSolarRange(lastDay)) {
+            EXPECT_EQ(lc::ToLunar(year_month_day{lastDay}), (lc::LunarDate{m.year, m.month, m.leap, m.days}));
+        }
+    }
+}
+
 TEST_F(ReferenceMonths, DayThirtyOfAShortMonthShowsTheMessage) {
     int shortMonths = 0;
     for (const auto& m : Months()) {

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "lunar_calendar.h"
+#include "lunar_calendar_detail.h"
 #include "reference_months.h"
 
 namespace lc = lunar_calendar;
@@ -46,10 +47,10 @@ TEST(DecodeYearEntry, MalformedEntryGivesEmptyText) {
 
 TEST(LunarYearTable, EveryEntryDecodesToAYearRecordThatMatchesTheReference) {
     const auto months = reference::LoadLunarMonths();
-    ASSERT_EQ(lc::LunarYearTable.size(), 1615U);
+    ASSERT_EQ(lc::detail::LunarYearTable.size(), 1615U);
     for (int year = lc::FirstTableYear; year <= lc::LastTableYear; ++year) {
         SCOPED_TRACE(year);
-        const auto entry = lc::LunarYearTable.substr(static_cast<std::size_t>(year - 1899) * 8, 7);
+        const auto entry = lc::detail::LunarYearTable.substr(static_cast<std::size_t>(year - 1899) * 8, 7);
         const std::u16string record = lc::DecodeYearEntry(entry);
         ASSERT_EQ(record.size(), 18U);
 
@@ -126,8 +127,18 @@ TEST(SolarMonthLength, ExtremeArgumentsStayInsideTheTable) {
         std::int32_t year, month;
         std::int16_t days;
     };
-    const Case cases[] = {{2014, 13, 0}, {2014, -1, 0}, {2014, max, 0}, {2014, min, 0}, {min, min, 0},
-                          {max, max, 0}, {max, 2, 28},  {min, 2, 29},   {min, 12, 31}};
+    const Case cases[] = {{2014, 13, 0},
+                          {2014, -1, 0},
+                          {2014, max, 0},
+                          {2014, min, 0},
+                          {min, min, 0},
+                          {max, max, 0},
+                          {max, 2, 28},
+                          {min, 2, 29},
+                          {min, 12, 31},
+                          // Years past std::chrono's, whose leap years are not those they give cut to 16 bits.
+                          {65636, 2, 29},
+                          {100100, 2, 28}};
     for (const auto& c : cases) EXPECT_EQ(lc::SolarMonthLength(c.year, c.month), c.days) << c.year << '/' << c.month;
 }
 

@@ -275,3 +275,46 @@ TEST(ConverterForm, SolarTipNamesTheWeekdayOfTypedDatesOnly) {
 }
 
 }  // namespace
+
+namespace {
+
+// A conversion writes each box's text and puts the box's list on the item that text stands for, so that the arrow
+// keys and the list go on from the date shown; a year outside the list (2101, 1899) leaves the list where it was or,
+// in the choice-only lunar year box, on no item.
+TEST(ConverterForm, AConversionPutsEachListOnTheItemItShows) {
+    struct Row {
+        const char* what;
+        bool toLunar;
+        Group typed;
+        Group shownAfter;
+        int yearItem, monthItem, dayItem;  // of the group written
+    };
+    const Row rows[] = {
+        {"to a leap month", true, {u"2014", u"10", u"24"}, {u"2014", u"闰九", u"初一"}, 114, 8, 0},
+        {"to lunar 1899", true, {u"1900", u"1", u"30"}, {u"1899", u"腊", u"三十"}, -1, 11, 29},
+        {"to a day below ten", false, {u"2014", u"九", u"十二"}, {u"2014", u"10", u"05"}, 114, 9, 4},
+        {"past 2100", false, {u"2100", u"腊", u"廿九"}, {u"2101", u"1", u"28"}, 120, 0, 27},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        MemoryWindow window;
+        window.Open(std::chrono::year{2020} / 5 / 5);  // the year list on 2020, item 120
+        MemoryBox* const written[] = {row.toLunar ? &window.lunarYear : &window.solarYear,
+                                      row.toLunar ? &window.lunarMonth : &window.solarMonth,
+                                      row.toLunar ? &window.lunarDay : &window.solarDay};
+        if (row.toLunar) {
+            window.FillSolar(row.typed);
+            window.PressSolarToLunar();
+            EXPECT_EQ(window.Lunar(), row.shownAfter);
+        } else {
+            window.FillLunar(row.typed);
+            window.PressLunarToSolar();
+            EXPECT_EQ(window.Solar(), row.shownAfter);
+        }
+        EXPECT_EQ(written[0]->CurrentIndex(), row.yearItem);
+        EXPECT_EQ(written[1]->CurrentIndex(), row.monthItem);
+        EXPECT_EQ(written[2]->CurrentIndex(), row.dayItem);
+    }
+}
+
+}  // namespace

@@ -1,6 +1,5 @@
 #include "converter_form.h"
 
-#include <array>
 #include <cstdint>
 #include <limits>
 #include <optional>
@@ -10,6 +9,10 @@ namespace converter_form {
 namespace lc = lunar_calendar;
 
 namespace {
+
+// The years of both year lists: those whose Gregorian days convert.
+constexpr int FirstListYear = lc::FirstSolarYear;
+constexpr int LastListYear = lc::LastTableYear;
 
 // A typed number: ASCII digits after an optional sign, nothing else, within the integer type.
 template <typename Integer>
@@ -37,6 +40,13 @@ std::u16string Number(int value) {
     return {digits.begin(), digits.end()};
 }
 
+// A day as the solar day box shows a converted date's: two digits ("05").
+std::u16string TwoDigits(int value) {
+    std::u16string text = Number(value);
+    if (text.size() < 2) text.insert(0, 2 - text.size(), u'0');
+    return text;
+}
+
 // "1" to the last day of a solar month.
 std::vector<std::u16string> DayNumbers(int days) {
     std::vector<std::u16string> numbers;
@@ -48,7 +58,7 @@ std::vector<std::u16string> DayNumbers(int days) {
 const std::vector<std::u16string>& LunarDayNameList() {
     static const std::vector<std::u16string> names = [] {
         std::vector<std::u16string> list;
-        for (std::size_t day = 1; day <= 30; ++day) list.emplace_back(lc::LunarDayNames.substr((day - 1) * 2, 2));
+        for (int day = 1; day <= 30; ++day) list.emplace_back(lc::LunarDayName(day));
         return list;
     }();
     return names;
@@ -62,7 +72,8 @@ bool HoldsExactly(const FormBox& box, const std::vector<std::u16string>& items) 
     return true;
 }
 
-// A typed number as the conversion reads a date's field: ASCII digits only ("05" is 5), at most nine of them.
+// A typed number as the lists and the weekday tip read a date's field: ASCII digits only ("05" is 5), at most nine of
+// them. (The conversion reads its fields with the engine's ReadSolarDate.)
 std::optional<int> ReadDigits(std::u16string_view text) {
     if (text.empty() || text.size() > 9) return std::nullopt;
     int value = 0;
@@ -85,42 +96,6 @@ int LunarMonthItemIndex(const FormBox& box, std::u16string_view text) {
     return box.FindItem(text);
 }
 
-// Reads the engine's "yyyy/M/d" back as a date.
-std::optional<std::chrono::year_month_day> ReadShortDate(std::u16string_view text) {
-    std::array<int, 3> fields{};
-    std::size_t field = 0;
-    bool digitSeen = false;
-    for (const char16_t c : text) {
-        if (c == u'/' && digitSeen && field < 2) {
-            ++field;
-            digitSeen = false;
-        } else if (c >= u'0' && c <= u'9' && fields[field] < 100000) {
-            fields[field] = fields[field] * 10 + (c - u'0');
-            digitSeen = true;
-        } else {
-            return std::nullopt;
-        }
-    }
-    if (field != 2 || !digitSeen || fields[1] > 12 || fields[2] > 31) return std::nullopt;
-    const std::chrono::year_month_day date{std::chrono::year{fields[0]},
-                                           std::chrono::month{static_cast<unsigned>(fields[1])},
-                                           std::chrono::day{static_cast<unsigned>(fields[2])}};
-    if (!date.ok()) return std::nullopt;
-    return date;
-}
-
-// A date as "yyyy-mm-dd": four-digit year, two-digit month and day.
-std::u16string IsoDateText(const std::chrono::year_month_day& date) {
-    const auto padded = [](int value, std::size_t width) {
-        std::u16string text = Number(value);
-        if (text.size() < width) text.insert(0, width - text.size(), u'0');
-        return text;
-    };
-    return padded(static_cast<int>(date.year()), 4) + u'-' +
-           padded(static_cast<int>(static_cast<unsigned>(date.month())), 2) + u'-' +
-           padded(static_cast<int>(static_cast<unsigned>(date.day())), 2);
-}
-
 // A tip's first line, and below it the second where there is one.
 std::u16string WithSecondLine(std::u16string firstLine, std::u16string_view secondLine) {
     if (!secondLine.empty()) (firstLine += u'\n') += secondLine;
@@ -132,21 +107,27 @@ std::u16string WithSecondLine(std::u16string firstLine, std::u16string_view seco
 std::u16string_view ShownFestival(int year, std::u16string_view monthText, std::u16string_view dayText) {
     const bool leap = monthText.starts_with(lc::LeapMarker);
     if (leap) monthText.remove_prefix(lc::LeapMarker.size());
-    const std::size_t month = monthText.size() == 1 ? lc::LunarMonthNames.find(monthText) : std::u16string_view::npos;
-    if (month == std::u16string_view::npos) return {};
-    for (std::size_t day = 1; day <= 30; ++day) {
-        if (lc::LunarDayNames.substr((day - 1) * 2, 2) == dayText) {
-            return lc::LunarFestivalName(year, static_cast<int>(month) + 1, static_cast<int>(day), leap);
-        }
-    }
-    return {};
+    const auto month = lc::LunarMonthNumber(monthText);
+    const auto day = lc::LunarDayNumber(dayText);
+    if (!month || !day) return {};
+    return lc::LunarFestivalName(year, *month, *day, leap);
 }
 
-template <typename Handler>
-void RunHandler(Handler&& handler) noexcept {
+// Shows a text in a box together with the item it stands for, which the form knows from the list it filled: the
+// list goes on from that item. An index outside the list leaves the list where it was.
+void ShowWithItem(FormBox& box, std::u16string_view text, int index) {
+    box.ShowText(text);
+    if (index >= 0 && index < box.ItemCount() && index != box.CurrentIndex()) box.MarkCurrentItem(index);
+}
+
+// The form's one catch, at its boundary with the toolkit: no exception reaches the toolkit's event loop. A handler
+// that fails ends quietly; a tip that fails is no tip.
+template <typename Work>
+auto Guarded(Work&& work) noexcept -> decltype(work()) {
     try {
-        handler();
+        return work();
     } catch (...) {
+        return decltype(work())();
     }
 }
 
@@ -156,44 +137,42 @@ ConverterForm::ConverterForm(const FormBoxes& boxes, lc::MessageSink showMessage
     : boxes_(boxes), showMessage_(std::move(showMessage)) {}
 
 void ConverterForm::Load(std::chrono::year_month_day today) noexcept {
-    RunHandler([&] { LoadLists(today); });
+    Guarded([&] { LoadLists(today); });
 }
 
 void ConverterForm::Cbl_Month_Click() noexcept {
-    RunHandler([&] { RefillSolarDayList(); });
+    Guarded([&] { RefillSolarDayList(); });
 }
 
 void ConverterForm::Combo2_Click() noexcept {
-    RunHandler([&] { RefillLunarDayList(); });
+    Guarded([&] { RefillLunarDayList(); });
 }
 
 void ConverterForm::Command1_Click() noexcept {
-    RunHandler([&] { LunarToSolar(); });
+    Guarded([&] { LunarToSolar(); });
 }
 
 void ConverterForm::Command2_Click() noexcept {
-    RunHandler([&] { SolarToLunar(); });
+    Guarded([&] { SolarToLunar(); });
 }
 
 void ConverterForm::TextEdited(FormBox& box) noexcept {
-    RunHandler([&] { KeepCurrentItemInStep(box); });
+    Guarded([&] { KeepCurrentItemInStep(box); });
 }
 
 std::u16string ConverterForm::LunarGroupTip() const noexcept {
-    try {
+    return Guarded([&]() -> std::u16string {
         const auto year = ReadInteger<std::int32_t>(boxes_.Combo1.ShownText());
         if (!year) return {};
         const std::u16string name = lc::LunarYearName(*year);
         if (name.empty()) return {};
         return WithSecondLine(name + u"年（" + lc::ZodiacAnimal(*year) + u"年）",
                               ShownFestival(*year, boxes_.Combo2.ShownText(), boxes_.Combo3.ShownText()));
-    } catch (...) {
-        return {};
-    }
+    });
 }
 
 std::u16string ConverterForm::SolarGroupTip() const noexcept {
-    try {
+    return Guarded([&]() -> std::u16string {
         const auto year = ReadDigits(boxes_.Cbl_Year.ShownText());
         const auto month = ReadDigits(boxes_.Cbl_Month.ShownText());
         const auto day = ReadDigits(boxes_.Cbl_day.ShownText());
@@ -205,9 +184,7 @@ std::u16string ConverterForm::SolarGroupTip() const noexcept {
         const std::u16string weekday = lc::WeekdayName(date);
         if (weekday.empty()) return {};
         return WithSecondLine(weekday, lc::SolarTermName(date));
-    } catch (...) {
-        return {};
-    }
+    });
 }
 
 void ConverterForm::LoadLists(std::chrono::year_month_day today) {
@@ -216,7 +193,7 @@ void ConverterForm::LoadLists(std::chrono::year_month_day today) {
     const int day = static_cast<int>(static_cast<unsigned>(today.day()));
 
     std::vector<std::u16string> years;
-    for (int y = 1900; y <= 2100; ++y) years.push_back(Number(y));
+    for (int y = FirstListYear; y <= LastListYear; ++y) years.push_back(Number(y));
     boxes_.Cbl_Year.ReplaceItems(years);
     boxes_.Combo1.ReplaceItems(years);
     Show(boxes_.Cbl_Year, Number(year));
@@ -225,7 +202,7 @@ void ConverterForm::LoadLists(std::chrono::year_month_day today) {
     std::vector<std::u16string> solarMonths, lunarMonths;
     for (std::size_t m = 1; m <= 12; ++m) {
         solarMonths.push_back(lc::MonthLabels.at(m));
-        lunarMonths.emplace_back(lc::LunarMonthNames.substr(m - 1, 1));
+        lunarMonths.emplace_back(lc::LunarMonthName(static_cast<int>(m)));
     }
     boxes_.Cbl_Month.ReplaceItems(solarMonths);
     boxes_.Combo2.ReplaceItems(lunarMonths);
@@ -233,23 +210,24 @@ void ConverterForm::LoadLists(std::chrono::year_month_day today) {
     SelectSolarMonth(month - 1);
     Show(boxes_.Cbl_Month, Number(month));
 
-    const int days = lc::SolarMonthLength(ReadInteger<std::int32_t>(boxes_.Cbl_Year.ShownText()).value_or(0),
-                                          ReadInteger<std::int32_t>(boxes_.Cbl_Month.ShownText()).value_or(0));
+    const int days = lc::SolarMonthLength(year, month);
     boxes_.Cbl_day.ReplaceItems(DayNumbers(days));
     if (days > 0) boxes_.Cbl_day.SelectItem(days - 1);  // the last day added is the one selected
     Show(boxes_.Cbl_day, Number(day));
 
     RefillLunarDayList();
-    const std::u16string todayText = Number(year) + u' ' + Number(month) + u' ' + Number(day);
-    const std::u16string lunarToday = lc::SolarToLunar(todayText);
-    if (!lunarToday.empty()) ShowLunarDate(lunarToday);
+    if (const auto lunarToday = lc::ToLunar(today)) ShowLunarDate(*lunarToday);
 }
 
 void ConverterForm::RefillSolarDayList() {
-    const std::u16string shownDay = boxes_.Cbl_day.ShownText();
+    RefillSolarDayList(boxes_.Cbl_Year.ShownText(), boxes_.Cbl_Month.ShownText(), boxes_.Cbl_day.ShownText());
+}
+
+void ConverterForm::RefillSolarDayList(std::u16string_view yearText, std::u16string_view monthText,
+                                       std::u16string_view shownDay) {
     // A year or month that is no number, or no month, leaves the list empty.
-    const auto year = ReadInteger<std::int32_t>(boxes_.Cbl_Year.ShownText());
-    const auto month = ReadInteger<std::int32_t>(boxes_.Cbl_Month.ShownText());
+    const auto year = ReadInteger<std::int32_t>(yearText);
+    const auto month = ReadInteger<std::int32_t>(monthText);
     const int days = year && month ? lc::SolarMonthLength(*year, *month) : 0;
     boxes_.Cbl_day.ReplaceItems(DayNumbers(days));
     Show(boxes_.Cbl_day, shownDay);
@@ -277,12 +255,28 @@ void ConverterForm::SelectLunarMonth(int index) {
     RefillLunarDayList();  // as a choice of that month does
 }
 
-// "2014闰九月初一" into the lunar group: year, month part ("闰九") and day name.
-void ConverterForm::ShowLunarDate(std::u16string_view lunarDate) {
-    if (lunarDate.size() < 8) return;
-    Show(boxes_.Combo2, lunarDate.substr(4, lunarDate.size() - 7));
-    Show(boxes_.Combo3, lunarDate.substr(lunarDate.size() - 2));
-    Show(boxes_.Combo1, lunarDate.substr(0, 4));
+// A lunar date into the lunar group: the month name, with "闰" before a leap month's ("闰九"), the day name and the
+// year, which may be one outside the list (1899).
+void ConverterForm::ShowLunarDate(const lc::LunarDate& date) {
+    std::u16string month(date.leap ? lc::LeapMarker : std::u16string_view());
+    month += lc::LunarMonthName(date.month);
+    ShowWithItem(boxes_.Combo2, month, date.month - 1);
+    boxes_.Combo3.ShowText(lc::LunarDayName(date.day));
+    boxes_.Combo1.ShowText(Number(date.year));
+}
+
+// A Gregorian date into the solar group: the year, also one outside the list (2101); the month chosen from its list,
+// which fills the day list with the month's days, as the month's choice does; the day with two digits ("05").
+void ConverterForm::ShowSolarDate(std::chrono::year_month_day date) {
+    const int year = static_cast<int>(date.year());
+    const int month = static_cast<int>(static_cast<unsigned>(date.month()));
+    const int day = static_cast<int>(static_cast<unsigned>(date.day()));
+    ShowWithItem(boxes_.Cbl_Year, Number(year), year - FirstListYear);
+    if (month >= 1 && month <= boxes_.Cbl_Month.ItemCount()) {
+        boxes_.Cbl_Month.SelectItem(month - 1);
+        boxes_.Cbl_day.ReplaceItems(DayNumbers(lc::SolarMonthLength(year, month)));
+    }
+    ShowWithItem(boxes_.Cbl_day, TwoDigits(day), day - 1);
 }
 
 // Whatever the form writes into a box, the box's list goes on from the item it stands for.
@@ -304,35 +298,37 @@ void ConverterForm::KeepCurrentItemInStep(FormBox& box) {
 }
 
 void ConverterForm::SolarToLunar() {
-    RefillSolarDayList();
-    const std::u16string solarDate =
-        boxes_.Cbl_Year.ShownText() + u' ' + boxes_.Cbl_Month.ShownText() + u' ' + boxes_.Cbl_day.ShownText();
-    const std::u16string lunarDate = lc::SolarToLunar(solarDate);
-    if (lunarDate.empty()) return;
-    ShowLunarDate(lunarDate);
+    const std::u16string year = boxes_.Cbl_Year.ShownText(), month = boxes_.Cbl_Month.ShownText(),
+                         day = boxes_.Cbl_day.ShownText();
+    RefillSolarDayList(year, month, day);
+    const auto date = lc::ReadSolarDate(year, month, day);
+    const auto lunarDate = date ? lc::ToLunar(*date) : std::nullopt;
+    if (lunarDate) ShowLunarDate(*lunarDate);
 }
 
 void ConverterForm::LunarToSolar() {
     const std::u16string monthText = boxes_.Combo2.ShownText();
     LeapChosen = monthText.starts_with(lc::LeapMarker);
-    if (!monthText.empty())
-        SelectLunarMonth(boxes_.Combo2.FindItem(std::u16string_view(monthText).substr(monthText.size() - 1)));
+    // The box's last character names the month ("十二" is 二); a text that names none leaves the month chosen before.
+    const std::u16string_view lastCharacter =
+        monthText.empty() ? std::u16string_view() : std::u16string_view(monthText).substr(monthText.size() - 1);
+    if (const auto named = lc::LunarMonthNumber(lastCharacter)) SelectLunarMonth(*named - 1);
 
-    const auto year = ReadInteger<std::int16_t>(boxes_.Combo1.ShownText()).value_or(0);
-    const auto month = static_cast<std::int16_t>(boxes_.Combo2.CurrentIndex() + 1);
-    const auto day = static_cast<std::int16_t>(boxes_.Combo3.CurrentIndex() + 1);
-    const std::u16string solarDate = lc::LunarToSolar(year, month, day, LeapChosen, showMessage_);
-    if (const auto date = ReadShortDate(solarDate)) {
-        const std::u16string isoDate = IsoDateText(*date);
-        Show(boxes_.Cbl_Year, std::u16string_view(isoDate).substr(0, 4));
-        SelectSolarMonth(ReadInteger<int>(std::u16string_view(isoDate).substr(5, 2)).value_or(0) - 1);
-        Show(boxes_.Cbl_day, std::u16string_view(isoDate).substr(isoDate.size() - 2));
-    }
+    const int year = ReadInteger<int>(boxes_.Combo1.ShownText()).value_or(0);
+    const int month = boxes_.Combo2.CurrentIndex() + 1;
+    const int day = boxes_.Combo3.CurrentIndex() + 1;
+    const lc::ToSolarResult solarDate = lc::ToSolar({year, month, LeapChosen, day});
+
     // Converted or refused, the month box keeps the leap month the user entered: a refused 闰冬 left as 冬 would
     // make the next press convert another month without a word.
     const std::u16string shownMonth = boxes_.Combo2.ShownText();
     if (LeapChosen && !shownMonth.starts_with(lc::LeapMarker)) {
         Show(boxes_.Combo2, std::u16string(lc::LeapMarker) + shownMonth);
+    }
+    if (solarDate) {
+        ShowSolarDate(*solarDate);
+    } else if (solarDate.error() == lc::ToSolarError::DayBeyondMonth && showMessage_) {
+        showMessage_(lc::WrongLunarDateMessage);
     }
 }
 

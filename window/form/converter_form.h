@@ -103,10 +103,12 @@ public:
 private:
     void LoadLists(std::chrono::year_month_day today);
     void RefillSolarDayList();
+    void RefillSolarDayList(std::u16string_view yearText, std::u16string_view monthText, std::u16string_view shownDay);
     void RefillLunarDayList();
     void SelectSolarMonth(int index);
     void SelectLunarMonth(int index);
-    void ShowLunarDate(std::u16string_view lunarDate);
+    void ShowLunarDate(const lunar_calendar::LunarDate& date);
+    void ShowSolarDate(std::chrono::year_month_day date);
     void Show(FormBox& box, std::u16string_view text);
     void KeepCurrentItemInStep(FormBox& box);
     void SolarToLunar();

@@ -1,0 +1,223 @@
+// The design's functions on texts, each a thin layer over the typed core: the texts read and written here, the
+// dates converted by ToLunar and ToSolar.
+#include <algorithm>
+#include <chrono>
+#include <optional>
+
+#include "lunar_calendar.h"
+#include "lunar_calendar_detail.h"
+
+namespace lunar_calendar {
+
+namespace {
+
+using std::chrono::year_month_day;
+
+// Writes a number in decimal, without leading zeros; gives the count of digits written. The numbers of dates
+// (days, months, four-digit years) take the short ways.
+constexpr std::size_t PutNumber(char16_t* out, unsigned value) {
+    const auto digit = [](unsigned d) { return static_cast<char16_t>(u'0' + d % 10); };
+    if (value < 10) {
+        out[0] = digit(value);
+        return 1;
+    }
+    if (value < 100) {
+        out[0] = digit(value / 10);
+        out[1] = digit(value);
+        return 2;
+    }
+    if (value >= 1000 && value < 10000) {
+        out[0] = digit(value / 1000);
+        out[1] = digit(value / 100);
+        out[2] = digit(value / 10);
+        out[3] = digit(value);
+        return 4;
+    }
+    std::size_t count = 1;
+    for (unsigned rest = value / 10; rest > 0; rest /= 10) ++count;
+    for (std::size_t i = count; i > 0; --i, value /= 10) out[i - 1] = digit(value);
+    return count;
+}
+static_assert([] {
+    char16_t out[10] = {};
+    return PutNumber(out, 7) == 1 && PutNumber(out, 31) == 2 && PutNumber(out, 205) == 3 && out[2] == u'5' &&
+           PutNumber(out, 2014) == 4 && out[0] == u'2' && out[3] == u'4' && PutNumber(out, 123456) == 6 &&
+           out[5] == u'6';
+}());
+
+// The texts are short: each is put together in place and becomes a string once, in one allocation.
+using TextBuffer = std::array<char16_t, 32>;  // room for three numbers of 10 digits and two separators
+
+std::size_t PutText(char16_t* out, std::u16string_view text) {
+    std::copy(text.begin(), text.end(), out);
+    return text.size();
+}
+
+// "2014闰九月初一".
+std::u16string LunarDateText(const LunarDate& date) {
+    TextBuffer text;
+    std::size_t size = PutNumber(text.data(), static_cast<unsigned>(date.year));
+    if (date.leap) size += PutText(text.data() + size, LeapMarker);
+    size += PutText(text.data() + size, LunarMonthName(date.month));
+    size += PutText(text.data() + size, MonthSuffix);
+    size += PutText(text.data() + size, LunarDayName(date.day));
+    return std::u16string(text.data(), size);
+}
+
+// "2014/10/24".
+std::u16string ShortDateText(const year_month_day& date) {
+    TextBuffer text;
+    std::size_t size = PutNumber(text.data(), static_cast<unsigned>(static_cast<int>(date.year())));
+    text[size++] = u'/';
+    size += PutNumber(text.data() + size, static_cast<unsigned>(date.month()));
+    text[size++] = u'/';
+    size += PutNumber(text.data() + size, static_cast<unsigned>(date.day()));
+    return std::u16string(text.data(), size);
+}
+
+// The engine's one catch: a text function that must not throw gives the empty text where building its string fails
+// (an allocation, or the caller's message sink).
+template <typename MakeText>
+std::u16string TextOrEmpty(MakeText&& makeText) noexcept {
+    try {
+        return makeText();
+    } catch (...) {
+        return {};
+    }
+}
+
+// A run of ASCII digits from `next` on, read as a number that stops growing at Saturation: larger than any
+// field of a date we convert, and far from overflow. Leaves `next` after the run; gives -1 where no digit stands.
+constexpr int Saturation = 99999;
+constexpr int ReadDigits(const char16_t*& next, const char16_t* end) {
+    const char16_t* const start = next;
+    int value = 0;
+    for (unsigned digit = 0; next != end && (digit = static_cast<unsigned>(*next) - u'0') <= 9; ++next) {
+        if (value < Saturation) value = value * 10 + static_cast<int>(digit);
+    }
+    return next == start ? -1 : std::min(value, Saturation);
+}
+
+// A whole text as one run of digits; -1 where it is anything else.
+int ReadField(std::u16string_view text) {
+    const char16_t* next = text.data();
+    const char16_t* const end = next + text.size();
+    const int value = ReadDigits(next, end);
+    return next == end ? value : -1;
+}
+
+// The date three read fields name, years 0-9999.
+std::optional<year_month_day> SolarDateOf(int year, int month, int day) {
+    if (year < 0 || year > 9999 || month < 1 || month > 12 || day < 1 || day > 31) return std::nullopt;
+    const year_month_day date{std::chrono::year{year}, std::chrono::month{static_cast<unsigned>(month)},
+                              std::chrono::day{static_cast<unsigned>(day)}};
+    if (!date.ok()) return std::nullopt;
+    return date;
+}
+
+// "year month day": three runs of digits separated by single spaces.
+std::optional<year_month_day> ReadSolarText(std::u16string_view text) {
+    const char16_t* next = text.data();
+    const char16_t* const end = next + text.size();
+    const int year = ReadDigits(next, end);
+    if (next == end || *next++ != u' ') return std::nullopt;
+    const int month = ReadDigits(next, end);
+    if (next == end || *next++ != u' ') return std::nullopt;
+    const int day = ReadDigits(next, end);
+    if (next != end) return std::nullopt;
+    return SolarDateOf(year, month, day);
+}
+
+// Solar to lunar over a table of year layouts.
+std::u16string SolarToLunarOver(const detail::YearLayouts& layouts, std::u16string_view solarDate) {
+    const auto date = ReadSolarText(solarDate);
+    if (!date) return {};
+    const auto lunarDate = detail::ToLunar(layouts, *date);
+    return lunarDate ? LunarDateText(*lunarDate) : std::u16string();
+}
+
+}  // namespace
+
+std::optional<year_month_day> ReadSolarDate(std::u16string_view year, std::u16string_view month,
+                                            std::u16string_view day) noexcept {
+    return SolarDateOf(ReadField(year), ReadField(month), ReadField(day));
+}
+
+std::u16string SolarToLunar(std::u16string_view solarDate) noexcept {
+    return TextOrEmpty([&] { return SolarToLunarOver(detail::TableLayouts, solarDate); });
+}
+
+std::u16string detail::SolarToLunarWithTable(std::u16string_view yearTable, std::u16string_view solarDate) noexcept {
+    return TextOrEmpty([&] {
+        const auto layouts = DecodeYearTable(yearTable);
+        return layouts ? SolarToLunarOver(*layouts, solarDate) : std::u16string();
+    });
+}
+
+std::u16string LunarToSolar(std::int16_t year, std::int16_t month, std::int16_t day, bool leapChosen,
+                            const MessageSink& showMessage) noexcept {
+    return TextOrEmpty([&] {
+        const ToSolarResult solar = detail::ToSolar(detail::TableLayouts, {year, month, leapChosen, day});
+        if (solar) return ShortDateText(*solar);
+        if (solar.error() == ToSolarError::DayBeyondMonth && showMessage) showMessage(WrongLunarDateMessage);
+        return std::u16string();
+    });
+}
+
+std::u16string DecodeYearEntry(std::u16string_view entry) {
+    const auto info = detail::ReadYearEntry(entry);
+    if (!info) return {};
+    TextBuffer record;
+    std::size_t size = 0;
+    for (int month = 1; month <= 12; ++month) record[size++] = info->RegularMonthDays(month) == 30 ? u'1' : u'0';
+    record[size++] = entry[3];
+    record[size++] = entry[4];
+    record[size++] = u'0';
+    size += PutNumber(record.data() + size, static_cast<unsigned>(info->newYearMonth * 100 + info->newYearDay));
+    return std::u16string(record.data(), size);
+}
+
+namespace {
+
+// The days of a Gregorian month; 0 for a month number outside 1-12.
+constexpr std::int16_t DaysOfMonth(std::chrono::year year, std::int32_t month) {
+    if (month < 1 || month > 12) return 0;
+    const auto last = year / std::chrono::month{static_cast<unsigned>(month)} / std::chrono::last;
+    return static_cast<std::int16_t>(static_cast<unsigned>(last.day()));
+}
+
+constexpr std::array<std::int16_t, 13> MonthLengthsOf(std::chrono::year year) {
+    std::array<std::int16_t, 13> days{};
+    for (std::size_t month = 1; month < days.size(); ++month) days[month] = DaysOfMonth(year, static_cast<int>(month));
+    return days;
+}
+
+constexpr std::chrono::year ACommonYear{2001}, ALeapYear{2000};
+
+std::array<std::u16string, 13> MonthLabelTexts() {
+    std::array<std::u16string, 13> labels;
+    for (std::size_t month = 1; month < labels.size(); ++month) {
+        TextBuffer label;
+        labels[month].assign(label.data(), PutNumber(label.data(), static_cast<unsigned>(month)));
+    }
+    return labels;
+}
+
+}  // namespace
+
+std::array<std::int16_t, 13> MonthDays = MonthLengthsOf(ACommonYear);
+std::array<std::int16_t, 13> LeapMonthDays = MonthLengthsOf(ALeapYear);
+std::array<std::u16string, 13> MonthLabels = MonthLabelTexts();
+
+void FillCalendarTables() {
+    MonthDays = MonthLengthsOf(ACommonYear);
+    LeapMonthDays = MonthLengthsOf(ALeapYear);
+    MonthLabels = MonthLabelTexts();
+}
+
+std::int16_t SolarMonthLength(std::int32_t year, std::int32_t month) noexcept {
+    // std::chrono::year holds the years of -32767 to 32767 only; the Gregorian months repeat every 400 years.
+    return DaysOfMonth(std::chrono::year{static_cast<int>(year % 400)}, month);
+}
+
+}  // namespace lunar_calendar
