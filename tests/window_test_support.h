@@ -86,12 +86,11 @@ inline void Type(QComboBox* box, const QString& text, bool withKeys = true) {
     QCOMPARE(box->currentText(), text);
 }
 
-// The darkest grey (0 black, 255 white) of a picture's pixels inside the rectangle, by default all of them.
-inline int DarkestGrey(const QImage& image, QRect place = {}) {
-    place = place.isNull() ? image.rect() : place.intersected(image.rect());
+// The darkest grey (0 black, 255 white) of a picture's pixels.
+inline int DarkestGrey(const QImage& image) {
     int darkest = 255;
-    for (int y = place.top(); y <= place.bottom(); ++y) {
-        for (int x = place.left(); x <= place.right(); ++x) darkest = std::min(darkest, qGray(image.pixel(x, y)));
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) darkest = std::min(darkest, qGray(image.pixel(x, y)));
     }
     return darkest;
 }
