@@ -312,6 +312,11 @@ inline std::string Describe(const Group& g) {
     return text;
 }
 
+// How GoogleTest prints a case: by its name.
+inline void PrintTo(const WindowCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 // How GoogleTest prints a group.
 inline void PrintTo(const Group& g, std::ostream* out) {
     *out << Describe(g);
