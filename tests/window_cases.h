@@ -75,7 +75,7 @@ struct WindowCase {
     Group solarAfter{};
     bool checksLunar = false;
     Group lunarAfter{};
-    int solarDayItems = -1;         // the items of the solar day list afterwards, "1" to this; -1: not checked
+    int solarDayItems = -1;  // the items of the solar day list afterwards, "1" to this; -1: not checked
     // Whether the lists that no step changes still hold exactly their items afterwards: both year lists "1900" to
     // "2100" (201 years, none added for a year shown outside the list), the solar months "1" to "12", the lunar
     // months 正 to 腊 and the lunar days 初一 to 三十.
@@ -98,7 +98,8 @@ inline WindowCase Opening(std::string_view name, year_month_day today, Group lun
     using window_test_text::Number;
     WindowCase c{name, today};
     c.checksSolar = true;
-    c.solarAfter = {Number(static_cast<int>(today.year())), Number(static_cast<int>(static_cast<unsigned>(today.month()))),
+    c.solarAfter = {Number(static_cast<int>(today.year())),
+                    Number(static_cast<int>(static_cast<unsigned>(today.month()))),
                     Number(static_cast<int>(static_cast<unsigned>(today.day())))};
     c.checksLunar = true;
     c.lunarAfter = std::move(lunar);
@@ -143,6 +144,7 @@ inline WindowCase Refused(std::string_view name, Group lunar, std::u16string mon
     c.checksLunar = true;
     c.lunarAfter = {lunar.year, std::move(monthAfter), lunar.day};
     c.message = u"输入的农历日期不正确";
+    c.checksFixedLists = true;
     c.messageTitle = MessageBoxTitle;
     c.messageButton = MessageBoxButton;
     return c;
@@ -154,6 +156,7 @@ inline WindowCase MonthChoice(std::string_view name, std::u16string year, std::u
     c.checksSolar = true;
     c.solarAfter = G(year, month, u"24");
     c.solarDayItems = dayItems;
+    c.checksFixedLists = true;
     return c;
 }
 
@@ -188,6 +191,7 @@ inline WindowCase SameMonthChosenAgain(std::string_view name, std::u16string yea
     c.checksSolar = true;
     c.solarAfter = G(year, u"2", u"10");
     c.solarDayItems = dayItems;
+    c.checksFixedLists = true;
     return c;
 }
 
@@ -398,8 +402,8 @@ std::string Check(Window& window, const WindowCase& c) {
             const std::vector<std::u16string> expectedButtons{std::u16string(c.messageButton)};
             for (const ShownMessageBox& box : window.MessageBoxes()) {
                 if (box.title != c.messageTitle)
-                    differences += "message box titled " + Quoted(box.title) + " instead of " +
-                                   Quoted(c.messageTitle) + "; ";
+                    differences +=
+                        "message box titled " + Quoted(box.title) + " instead of " + Quoted(c.messageTitle) + "; ";
                 if (box.buttons != expectedButtons) {
                     differences += "message box buttons";
                     for (const std::u16string& button : box.buttons) differences += ' ' + Quoted(button);

@@ -1363,8 +1363,7 @@ private:
         EXPECT_EQ(window_.Items(IDC_Combo2), window_cases::LunarMonthItems()) << Where();
         EXPECT_EQ(window_.Items(IDC_Combo3), window_cases::LunarDayItems()) << Where();
         const auto solarDays = window_.Items(IDC_Cbl_day);
-        EXPECT_TRUE(solarDays.empty() ||
-                    solarDays == window_test_text::Numbers(1, static_cast<int>(solarDays.size())))
+        EXPECT_TRUE(solarDays.empty() || solarDays == window_test_text::Numbers(1, static_cast<int>(solarDays.size())))
             << Where();
     }
 
