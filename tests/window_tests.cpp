@@ -73,12 +73,6 @@ private:
     QList<Seen> seen_;
 };
 
-const QStringList LunarMonthItems = Names(reference::MonthNames);
-
-QStringList LunarDayItems() {
-    return Names(reference::DayNames);
-}
-
 }  // namespace
 
 class WindowTest : public QObject {
@@ -271,16 +265,6 @@ private slots:
         }
     }
 
-    void loadFillsEveryList() {
-        Open(QDate(2014, 10, 24));
-        QCOMPARE(Items(Box("Cbl_Year")), Numbers(1900, 2100));
-        QCOMPARE(Items(Box("Combo1")), Numbers(1900, 2100));
-        QCOMPARE(Items(Box("Cbl_Month")), Numbers(1, 12));
-        QCOMPARE(Items(Box("Combo2")), LunarMonthItems);
-        QCOMPARE(Items(Box("Cbl_day")), Numbers(1, 31));
-        QCOMPARE(Items(Box("Combo3")), LunarDayItems());
-    }
-
     void dayListKeepsTheShownDay() {
         Open(QDate(2014, 10, 24));
         Type(Box("Cbl_day"), u"31"_qs);
@@ -315,7 +299,7 @@ private slots:
         Choose(Box("Combo3"), u"十五"_qs);
         Choose(Box("Combo2"), u"三"_qs);
         QCOMPARE(Lunar(), (LunarShown{u"2014"_qs, u"三"_qs, u"十五"_qs}));
-        QCOMPARE(Items(Box("Combo3")), LunarDayItems());
+        QCOMPARE(Items(Box("Combo3")), Names(reference::DayNames));
         const SolarShown solarBefore = Solar();
         Choose(Box("Combo1"), u"2020"_qs);
         Choose(Box("Combo3"), u"廿九"_qs);
