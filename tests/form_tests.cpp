@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <memory>
 
@@ -99,7 +100,12 @@ public:
     void PressLunarToSolar() { form->Command1_Click(); }
     Group Solar() const { return {solarYear.ShownText(), solarMonth.ShownText(), solarDay.ShownText()}; }
     Group Lunar() const { return {lunarYear.ShownText(), lunarMonth.ShownText(), lunarDay.ShownText()}; }
-    std::vector<std::u16string> SolarDayItems() const { return solarDay.Items(); }
+    // The boxes in the order of window_cases::Box.
+    std::vector<std::u16string> Items(window_cases::Box box) const {
+        const std::array<const MemoryBox*, 6> boxes{&solarYear, &solarMonth, &solarDay,
+                                                    &lunarYear, &lunarMonth, &lunarDay};
+        return boxes.at(static_cast<std::size_t>(box))->Items();
+    }
     std::vector<std::u16string> Messages() const { return messages; }
     std::u16string SolarTip() const { return form->SolarGroupTip(); }
     std::u16string LunarTip() const { return form->LunarGroupTip(); }

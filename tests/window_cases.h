@@ -10,6 +10,9 @@
 #include <string_view>
 #include <vector>
 
+#include "reference_months.h"
+#include "window_test_text.h"
+
 namespace window_cases {
 
 using namespace std::chrono_literals;
@@ -19,6 +22,38 @@ struct Group {
     std::u16string year, month, day;
     bool operator==(const Group&) const = default;
 };
+
+// The window's six boxes, as the cases name them to the faces.
+enum class Box { SolarYear, SolarMonth, SolarDay, LunarYear, LunarMonth, LunarDay };
+
+inline std::string_view BoxName(Box box) {
+    switch (box) {
+        case Box::SolarYear:
+            return "solar year";
+        case Box::SolarMonth:
+            return "solar month";
+        case Box::SolarDay:
+            return "solar day";
+        case Box::LunarYear:
+            return "lunar year";
+        case Box::LunarMonth:
+            return "lunar month";
+        case Box::LunarDay:
+            return "lunar day";
+    }
+    return "box";
+}
+
+// How a face shows a message box of its own; the form only hands the face the message.
+struct ShownMessageBox {
+    std::u16string title;
+    std::vector<std::u16string> buttons;
+    bool icon = false;
+};
+
+// What the message box says of itself: the window's caption as its title, and its one button.
+inline constexpr std::u16string_view MessageBoxTitle = u"岚舟阴阳历转换 1.0 ";
+inline constexpr std::u16string_view MessageBoxButton = u"确定";
 
 enum class Step {
     Open,              // only open the window
@@ -40,8 +75,15 @@ struct WindowCase {
     Group solarAfter{};
     bool checksLunar = false;
     Group lunarAfter{};
-    int solarDayItems = -1;         // the items of the solar day list afterwards, "1" to this; -1: not checked
+    int solarDayItems = -1;  // the items of the solar day list afterwards, "1" to this; -1: not checked
+    // Whether the lists that no step changes still hold exactly their items afterwards: both year lists "1900" to
+    // "2100" (201 years, none added for a year shown outside the list), the solar months "1" to "12", the lunar
+    // months 正 to 腊 and the lunar days 初一 to 三十.
+    bool checksFixedLists = false;
     std::u16string_view message{};  // the one message box shown, or empty for none
+    // How that box looks, where the face shows one of its own and messageTitle is not empty: its title, its one
+    // button, and no icon.
+    std::u16string_view messageTitle{}, messageButton{};
     // What hovering over each group shows afterwards, and what screen readers get as its boxes' description, where
     // the face has one; empty for no tip.
     bool checksTips = false;
@@ -53,17 +95,16 @@ inline Group G(std::u16string year, std::u16string month, std::u16string day) {
 }
 
 inline WindowCase Opening(std::string_view name, year_month_day today, Group lunar, int dayItems) {
+    using window_test_text::Number;
     WindowCase c{name, today};
-    const auto number = [](unsigned value) {
-        const std::string digits = std::to_string(value);
-        return std::u16string(digits.begin(), digits.end());
-    };
     c.checksSolar = true;
-    c.solarAfter = {number(static_cast<unsigned>(static_cast<int>(today.year()))),
-                    number(static_cast<unsigned>(today.month())), number(static_cast<unsigned>(today.day()))};
+    c.solarAfter = {Number(static_cast<int>(today.year())),
+                    Number(static_cast<int>(static_cast<unsigned>(today.month()))),
+                    Number(static_cast<int>(static_cast<unsigned>(today.day())))};
     c.checksLunar = true;
     c.lunarAfter = std::move(lunar);
     c.solarDayItems = dayItems;
+    c.checksFixedLists = true;
     return c;
 }
 
@@ -75,6 +116,7 @@ inline WindowCase ToLunar(std::string_view name, Group solar, Group lunar, int d
     c.checksLunar = !lunar.year.empty();
     c.lunarAfter = std::move(lunar);
     c.solarDayItems = dayItems;
+    c.checksFixedLists = true;
     return c;
 }
 
@@ -89,10 +131,12 @@ inline WindowCase ToSolar(std::string_view name, Group lunar, Group solar, std::
     c.checksLunar = true;
     c.lunarAfter = {lunar.year, std::move(monthAfter), lunar.day};
     c.solarDayItems = dayItems;
+    c.checksFixedLists = true;
     return c;
 }
 
-// A lunar day beyond its month: the message, and the solar group stays as it was.
+// A lunar day beyond its month: the message, in a box titled with the window's caption that has one button and no
+// icon, and the solar group stays as it was.
 inline WindowCase Refused(std::string_view name, Group lunar, std::u16string monthAfter) {
     WindowCase c{name, 2020y / 5 / 5, Step::LunarToSolar};
     c.fillsLunar = true;
@@ -100,6 +144,9 @@ inline WindowCase Refused(std::string_view name, Group lunar, std::u16string mon
     c.checksLunar = true;
     c.lunarAfter = {lunar.year, std::move(monthAfter), lunar.day};
     c.message = u"输入的农历日期不正确";
+    c.checksFixedLists = true;
+    c.messageTitle = MessageBoxTitle;
+    c.messageButton = MessageBoxButton;
     return c;
 }
 
@@ -109,6 +156,7 @@ inline WindowCase MonthChoice(std::string_view name, std::u16string year, std::u
     c.checksSolar = true;
     c.solarAfter = G(year, month, u"24");
     c.solarDayItems = dayItems;
+    c.checksFixedLists = true;
     return c;
 }
 
@@ -129,6 +177,13 @@ inline WindowCase FilledTips(std::string_view name, bool solar, Group group, std
     return WithTips(std::move(c), solarTip, lunarTip);
 }
 
+// A window opened on a day, then a step that changes nothing: the groups stay as opening left them.
+inline WindowCase ChangesNothing(std::string_view name, WindowCase opened, Step step) {
+    opened.name = name;
+    opened.step = step;
+    return opened;
+}
+
 // A year typed and the month the box already shows chosen again, from a window opened on 10 February 2014: the
 // choice rebuilds the day list all the same.
 inline WindowCase SameMonthChosenAgain(std::string_view name, std::u16string year, int dayItems) {
@@ -136,6 +191,7 @@ inline WindowCase SameMonthChosenAgain(std::string_view name, std::u16string yea
     c.checksSolar = true;
     c.solarAfter = G(year, u"2", u"10");
     c.solarDayItems = dayItems;
+    c.checksFixedLists = true;
     return c;
 }
 
@@ -150,6 +206,9 @@ inline const std::vector<WindowCase>& Cases() {
         Opening("opens on the last day", 2100y / 12 / 31, G(u"2100", u"腊", u"初一"), 31),
         // No lunar date to show: the lunar group shows the year, and the last month and day of its lists.
         Opening("opens outside the calendar", 2150y / 6 / 1, G(u"2150", u"腊", u"三十"), 30),
+        // Lunar 2150 converts to nothing, and no message says so.
+        ChangesNothing("converts nothing outside the calendar",
+                       Opening("", 2150y / 6 / 1, G(u"2150", u"腊", u"三十"), 30), Step::LunarToSolar),
 
         MonthChoice("February of a leap year", u"2012", u"2", 29),
         MonthChoice("February", u"2014", u"2", 28),
@@ -174,7 +233,14 @@ inline const std::vector<WindowCase>& Cases() {
         ToLunar("a day with a space", G(u"2014", u"10", u"2 4"), {}, 31),
         ToLunar("a huge day", G(u"2014", u"10", u"999999999999999999999"), {}, 31),
         ToLunar("a Chinese day", G(u"2014", u"10", u"二十"), {}, 31),
+        // A typed month outside the list converts nothing and empties the day list.
         ToLunar("a month with a space", G(u"2014", u" 2", u"24"), {}, 0),
+        ToLunar("a month 0", G(u"2014", u"0", u"24"), {}, 0),
+        ToLunar("a thirteenth month", G(u"2014", u"13", u"24"), {}, 0),
+        ToLunar("a month of letters", G(u"2014", u"x", u"24"), {}, 0),
+        ToLunar("a month past 16 bits", G(u"2014", u"65537", u"24"), {}, 0),
+        ToLunar("a month past 32 bits", G(u"2014", u"4294967298", u"24"), {}, 0),
+        ToLunar("a Chinese month", G(u"2014", u"十二", u"24"), {}, 0),
 
         ToSolar("from a leap ninth month", G(u"2014", u"闰九", u"初一"), G(u"2014", u"10", u"24"), u"闰九", 31),
         ToSolar("from the tenth month", G(u"2014", u"十", u"初一"), G(u"2014", u"11", u"22"), u"十", 30),
@@ -230,25 +296,17 @@ struct TestName {
     }
 };
 
-// A text of the Basic Multilingual Plane in UTF-8, in quotes and with each line break written as \n, for the messages
-// of Check.
+// A text in UTF-8, in quotes and with each line break written as \n, for the messages of Check.
 inline std::string Quoted(std::u16string_view text) {
-    std::string utf8 = "\"";
-    for (const char16_t unit : text) {
-        if (unit == u'\n') {
-            utf8 += "\\n";
-        } else if (unit < 0x80) {
-            utf8 += static_cast<char>(unit);
-        } else if (unit < 0x800) {
-            utf8 += static_cast<char>(0xC0 | (unit >> 6));
-            utf8 += static_cast<char>(0x80 | (unit & 0x3F));
+    std::string quoted = "\"";
+    for (const char c : window_test_text::Utf8(text)) {
+        if (c == '\n') {
+            quoted += "\\n";
         } else {
-            utf8 += static_cast<char>(0xE0 | (unit >> 12));
-            utf8 += static_cast<char>(0x80 | ((unit >> 6) & 0x3F));
-            utf8 += static_cast<char>(0x80 | (unit & 0x3F));
+            quoted += c;
         }
     }
-    return utf8 + '"';
+    return quoted + '"';
 }
 
 // A group's three texts, each quoted, for the messages of a failed check.
@@ -258,9 +316,32 @@ inline std::string Describe(const Group& g) {
     return text;
 }
 
+// How GoogleTest prints a case: by its name.
+inline void PrintTo(const WindowCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 // How GoogleTest prints a group.
 inline void PrintTo(const Group& g, std::ostream* out) {
     *out << Describe(g);
+}
+
+// The items of the lists that no step changes: both year lists, the solar months, the lunar months and days.
+inline const std::vector<std::u16string>& YearItems() {
+    static const std::vector<std::u16string> items = window_test_text::Numbers(1900, 2100);
+    return items;
+}
+inline const std::vector<std::u16string>& SolarMonthItems() {
+    static const std::vector<std::u16string> items = window_test_text::Numbers(1, 12);
+    return items;
+}
+inline const std::vector<std::u16string>& LunarMonthItems() {
+    static const std::vector<std::u16string> items(std::begin(reference::MonthNames), std::end(reference::MonthNames));
+    return items;
+}
+inline const std::vector<std::u16string>& LunarDayItems() {
+    static const std::vector<std::u16string> items(std::begin(reference::DayNames), std::end(reference::DayNames));
+    return items;
 }
 
 // The check every face runs: opens the window, fills it in, takes the step and compares. Gives what differs,
@@ -292,21 +373,46 @@ std::string Check(Window& window, const WindowCase& c) {
         differences += "solar " + Describe(solar) + "instead of " + Describe(solarExpected) + "; ";
     if (lunar != lunarExpected)
         differences += "lunar " + Describe(lunar) + "instead of " + Describe(lunarExpected) + "; ";
-    if (c.solarDayItems >= 0) {
-        std::vector<std::u16string> expected;
-        for (int d = 1; d <= c.solarDayItems; ++d) {
-            const std::string digits = std::to_string(d);
-            expected.emplace_back(digits.begin(), digits.end());
+    const auto compareList = [&](Box box, const std::vector<std::u16string>& expected) {
+        const std::vector<std::u16string> items = window.Items(box);
+        if (items != expected) {
+            differences += std::string(BoxName(box)) + " list of " + std::to_string(items.size()) + " items" +
+                           (items.empty() ? "" : " from " + Quoted(items.front()) + " to " + Quoted(items.back())) +
+                           " instead of " + std::to_string(expected.size()) + "; ";
         }
-        if (window.SolarDayItems() != expected) {
-            differences += "solar day list of " + std::to_string(window.SolarDayItems().size()) + " items instead of " +
-                           std::to_string(c.solarDayItems) + "; ";
-        }
+    };
+    if (c.solarDayItems >= 0) compareList(Box::SolarDay, window_test_text::Numbers(1, c.solarDayItems));
+    if (c.checksFixedLists) {
+        compareList(Box::SolarYear, YearItems());
+        compareList(Box::SolarMonth, SolarMonthItems());
+        compareList(Box::LunarYear, YearItems());
+        compareList(Box::LunarMonth, LunarMonthItems());
+        compareList(Box::LunarDay, LunarDayItems());
     }
     const std::vector<std::u16string> messages = window.Messages();
     const std::vector<std::u16string> expectedMessages =
         c.message.empty() ? std::vector<std::u16string>{} : std::vector<std::u16string>{std::u16string(c.message)};
-    if (messages != expectedMessages) differences += std::to_string(messages.size()) + " message boxes; ";
+    if (messages != expectedMessages) {
+        differences += std::to_string(messages.size()) + " message boxes";
+        for (const std::u16string& message : messages) differences += ' ' + Quoted(message);
+        differences += "; ";
+    }
+    if constexpr (requires { window.MessageBoxes(); }) {
+        if (!c.messageTitle.empty()) {
+            const std::vector<std::u16string> expectedButtons{std::u16string(c.messageButton)};
+            for (const ShownMessageBox& box : window.MessageBoxes()) {
+                if (box.title != c.messageTitle)
+                    differences +=
+                        "message box titled " + Quoted(box.title) + " instead of " + Quoted(c.messageTitle) + "; ";
+                if (box.buttons != expectedButtons) {
+                    differences += "message box buttons";
+                    for (const std::u16string& button : box.buttons) differences += ' ' + Quoted(button);
+                    differences += " instead of " + Quoted(c.messageButton) + "; ";
+                }
+                if (box.icon) differences += "an icon in the message box; ";
+            }
+        }
+    }
     if (c.checksTips) {
         const auto compare = [&](const char* what, const std::u16string& shown, std::u16string_view expected) {
             if (shown != expected)

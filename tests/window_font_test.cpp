@@ -9,13 +9,14 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QProcess>
-#include <QStyleOptionComboBox>
 #include <QtTest>
 #include <memory>
 
 #include "converter_window.h"
 #include "lunar_calendar.h"
+#include "window_test_support.h"
 
 namespace {
 
@@ -51,6 +52,70 @@ ProgramRun RunProgramFor(int milliseconds) {
     return run;
 }
 
+// The pixels a text inks: where a picture of it differs from the same picture without it.
+struct Ink {
+    QRect bounds;       // empty where no pixel differs
+    int darkest = 255;  // the darkest grey among them
+};
+
+Ink InkBetween(const QImage& without, const QImage& with) {
+    Ink ink;
+    for (int y = 0; y < std::min(without.height(), with.height()); ++y) {
+        for (int x = 0; x < std::min(without.width(), with.width()); ++x) {
+            if (without.pixel(x, y) == with.pixel(x, y)) continue;
+            ink.bounds |= QRect(x, y, 1, 1);
+            ink.darkest = std::min(ink.darkest, qGray(with.pixel(x, y)));
+        }
+    }
+    return ink;
+}
+
+// The ink of a text drawn alone in a font, with room to spare all round: what the text needs to be whole.
+Ink InkOfText(const QFont& font, const QString& text) {
+    const QFontMetrics metrics(font);
+    const int margin = metrics.height();
+    QImage blank(metrics.horizontalAdvance(text) + 2 * margin, 3 * metrics.height(), QImage::Format_RGB32);
+    blank.fill(Qt::white);
+    QImage drawn = blank;
+    QPainter painter(&drawn);
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    painter.drawText(margin, margin + metrics.ascent(), text);
+    painter.end();
+    return InkBetween(blank, drawn);
+}
+
+// The ink of the text a box shows, as the box draws it: the box showing the text against the box showing none.
+// Leaves the box showing what it showed before.
+Ink InkInBox(QComboBox* box, const QString& text) {
+    const QString shownBefore = box->currentText(), placeholderBefore = box->placeholderText();
+    const int indexBefore = box->currentIndex();
+    const auto show = [box](const QString& shown) {
+        if (box->isEditable()) {
+            box->setEditText(shown);
+        } else {
+            box->setCurrentIndex(box->findText(shown));  // none for the empty text
+        }
+    };
+    box->setPlaceholderText(QString());
+    show(QString());
+    const QImage without = box->grab().toImage();
+    show(text);
+    const QImage with = box->grab().toImage();
+    box->setPlaceholderText(placeholderBefore);
+    if (box->isEditable()) {
+        box->setCurrentIndex(indexBefore);
+        box->setEditText(shownBefore);
+    } else {
+        box->setCurrentIndex(indexBefore);
+    }
+    return InkBetween(without, with);
+}
+
+QString Describe(const QRect& r) {
+    return QStringLiteral("%1x%2 at (%3, %4)").arg(r.width()).arg(r.height()).arg(r.x()).arg(r.y());
+}
+
 }  // namespace
 
 class WindowFontTest : public QObject {
@@ -59,19 +124,6 @@ class WindowFontTest : public QObject {
     std::unique_ptr<Form1> form;
 
     QComboBox* Box(const char* name) const { return form->findChild<QComboBox*>(QString::fromLatin1(name)); }
-
-    // Where a box draws its text, in the box's own coordinates: inside its line edit, less the two pixels the
-    // line edit keeps on either side, or the style's text field less the pixel the label keeps from its sides.
-    static QRect TextRect(const QComboBox* box) {
-        if (const QLineEdit* edit = box->lineEdit()) return edit->geometry().adjusted(2, 0, -2, 0);
-        QStyleOptionComboBox option;
-        option.initFrom(box);
-        option.editable = false;
-        option.frame = box->hasFrame();
-        return box->style()
-            ->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, box)
-            .adjusted(1, 0, -1, 0);
-    }
 
 private slots:
     void initTestCase() {
@@ -104,20 +156,17 @@ private slots:
         const std::pair<const char*, QString> boxes[] = {{"Cbl_Year", u"2026"_qs}, {"Cbl_Month", u"12"_qs},
                                                          {"Cbl_day", u"31"_qs},    {"Combo1", u"2026"_qs},
                                                          {"Combo2", u"闰九"_qs},   {"Combo3", u"廿九"_qs}};
+        // The box draws the whole text: as much ink as the text has alone in the box's font (the small texts are
+        // drawn unsmoothed, on whole pixels), none of it cut at the field's edges or scrolled away.
         for (const auto& [name, text] : boxes) {
-            const QComboBox* box = Box(name);
-            const QFontMetrics metrics(box->font());
-            const QRect field = TextRect(box);
-            QVERIFY2(metrics.horizontalAdvance(text) <= field.width(),
-                     qPrintable(QStringLiteral("%1: \"%2\" needs %3 px, the field has %4")
-                                    .arg(QLatin1String(name), text)
-                                    .arg(metrics.horizontalAdvance(text))
-                                    .arg(field.width())));
-            QVERIFY2(metrics.ascent() + metrics.descent() <= field.height(),
-                     qPrintable(QStringLiteral("%1: the face is %2 px high, the field %3")
-                                    .arg(QLatin1String(name))
-                                    .arg(metrics.ascent() + metrics.descent())
-                                    .arg(field.height())));
+            QComboBox* box = Box(name);
+            const QFont font = box->lineEdit() ? box->lineEdit()->font() : box->font();
+            const Ink needed = InkOfText(font, text);
+            const Ink drawn = InkInBox(box, text);
+            QVERIFY2(!needed.bounds.isEmpty(), name);
+            QVERIFY2(drawn.bounds.width() >= needed.bounds.width() && drawn.bounds.height() >= needed.bounds.height(),
+                     qPrintable(QStringLiteral("%1: \"%2\" inks %3 alone, %4 in the box")
+                                    .arg(QLatin1String(name), text, Describe(needed.bounds), Describe(drawn.bounds))));
         }
         for (const QLabel* label : form->findChildren<QLabel*>()) {
             const QSize needed = QFontMetrics(label->font()).size(Qt::TextSingleLine, label->text());
@@ -160,13 +209,7 @@ private slots:
         if (QGuiApplication::platformName() == u"offscreen"_qs) QSKIP("the offscreen platform never smooths text");
         for (const char* name : {"Cbl_Year", "Combo1"}) {
             QComboBox* box = Box(name);
-            const QImage image = box->grab().toImage();
-            const QRect field = TextRect(box);
-            int darkest = 255;
-            for (int y = field.top(); y <= field.bottom(); ++y) {
-                for (int x = field.left(); x <= field.right(); ++x)
-                    darkest = std::min(darkest, qGray(image.pixel(x, y)));
-            }
+            const int darkest = InkInBox(box, box->currentText()).darkest;
             QVERIFY2(darkest <= 40,
                      qPrintable(QStringLiteral("%1: darkest grey %2").arg(QLatin1String(name)).arg(darkest)));
         }

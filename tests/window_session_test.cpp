@@ -129,24 +129,10 @@ class WindowSessionTest : public QObject {
         return text;
     }
 
-    void Type(QComboBox* box, const QString& text) {
-        QLineEdit* edit = box->lineEdit();
-        edit->selectAll();
-        QTest::keyClick(edit, Qt::Key_Backspace);
-        bool ascii = true;
-        for (const QChar c : text) ascii = ascii && c.unicode() < 0x80 && c != u'\t';
-        if (ascii && Uniform(0, 1) == 0) {
-            QTest::keyClicks(edit, text);
-        } else {
-            CommitAsInputMethod(edit, text);
-        }
-    }
+    // Typed with keys or committed as an input method, half and half where keys can type the text.
+    void Type(QComboBox* box, const QString& text) { ::Type(box, text, KeysCanType(text) && Uniform(0, 1) == 0); }
 
-    void Choose(QComboBox* box) {
-        const int index = Uniform(0, box->count() - 1);
-        box->setCurrentIndex(index);
-        emit box->activated(index);
-    }
+    void Choose(QComboBox* box) { ChooseIndex(box, Uniform(0, box->count() - 1)); }
 
     QString Describe(int step, const char* action) const {
         return QStringLiteral("seed %1, action %2 (%3)").arg(seed).arg(step).arg(QLatin1String(action));

@@ -13,6 +13,7 @@
 #include <QToolTip>
 #include <QWheelEvent>
 #include <QtTest>
+#include <array>
 #include <functional>
 #include <memory>
 
@@ -34,51 +35,43 @@ struct LunarShown {
     bool operator==(const LunarShown&) const = default;
 };
 
-}  // namespace
-
-Q_DECLARE_METATYPE(SolarShown)
-Q_DECLARE_METATYPE(LunarShown)
-
-namespace {
-
-// Closes every message box that opens while it lives, and remembers what each said.
+// Closes every message box that opens while it lives, and remembers what each showed.
 class MessageBoxWatcher {
 public:
+    struct Seen {
+        QString text, title, textFamily;
+        QStringList buttons;
+        bool icon = false;
+    };
+
     MessageBoxWatcher() {
         QObject::connect(&timer_, &QTimer::timeout, [this] {
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
             if (!box) return;
-            texts_ << box->text();
-            titles_ << box->windowTitle();
-            icons_ << box->icon();
-            buttonCounts_ << box->buttons().size();
-            for (QAbstractButton* button : box->buttons()) buttonTexts_ << button->text();
+            Seen seen;
+            seen.text = box->text();
+            seen.title = box->windowTitle();
+            seen.icon = box->icon() != QMessageBox::NoIcon;
+            for (QAbstractButton* button : box->buttons()) seen.buttons << button->text();
             for (const QLabel* label : box->findChildren<QLabel*>()) {
-                if (label->text() == box->text()) textFamilies_ << QFontInfo(label->font()).family();
+                if (label->text() == box->text()) seen.textFamily = QFontInfo(label->font()).family();
             }
+            seen_.push_back(seen);
             box->button(QMessageBox::Ok) ? box->button(QMessageBox::Ok)->click() : box->reject();
         });
         timer_.start(5);
     }
-    const QStringList& texts() const { return texts_; }
-    const QStringList& titles() const { return titles_; }
-    const QList<QMessageBox::Icon>& icons() const { return icons_; }
-    const QList<qsizetype>& buttonCounts() const { return buttonCounts_; }
-    const QStringList& buttonTexts() const { return buttonTexts_; }
-    const QStringList& textFamilies() const { return textFamilies_; }
+    const QList<Seen>& seen() const { return seen_; }
+    QStringList texts() const {
+        QStringList texts;
+        for (const Seen& box : seen_) texts << box.text;
+        return texts;
+    }
 
 private:
     QTimer timer_;
-    QStringList texts_, titles_, buttonTexts_, textFamilies_;
-    QList<QMessageBox::Icon> icons_;
-    QList<qsizetype> buttonCounts_;
+    QList<Seen> seen_;
 };
-
-const QStringList LunarMonthItems = Names(reference::MonthNames);
-
-QStringList LunarDayItems() {
-    return Names(reference::DayNames);
-}
 
 }  // namespace
 
@@ -101,30 +94,6 @@ class WindowTest : public QObject {
     }
     LunarShown Lunar() const {
         return {ShownYear(Box("Combo1")), Box("Combo2")->currentText(), Box("Combo3")->currentText()};
-    }
-
-    // A user's choice from a list: the item becomes current and the list reports it as activated.
-    static void Choose(QComboBox* box, const QString& item) {
-        const int index = box->findText(item);
-        QVERIFY2(index >= 0, qPrintable(item));
-        box->setCurrentIndex(index);
-        emit box->activated(index);
-    }
-
-    // Typing into an editable box replaces what it showed; ASCII through keys, the rest as an input method commits.
-    static void Type(QComboBox* box, const QString& text) {
-        QLineEdit* edit = box->lineEdit();
-        QVERIFY(edit);
-        edit->selectAll();
-        QTest::keyClick(edit, Qt::Key_Delete);
-        bool ascii = true;
-        for (const QChar c : text) ascii = ascii && c.unicode() < 0x80;
-        if (ascii) {
-            QTest::keyClicks(edit, text);
-        } else {
-            CommitAsInputMethod(edit, text);
-        }
-        QCOMPARE(box->currentText(), text);
     }
 
     // An item of the list is chosen; any other text is typed.
@@ -168,13 +137,6 @@ class WindowTest : public QObject {
         WindowTest* test;
         std::unique_ptr<MessageBoxWatcher> messages{};
 
-        static QString Q(const std::u16string& text) {
-            return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
-        }
-        static std::u16string U(const QString& text) {
-            return std::u16string(text.utf16(), text.utf16() + text.size());
-        }
-
         void Open(std::chrono::year_month_day today) {
             test->Open(QDate(static_cast<int>(today.year()), static_cast<int>(static_cast<unsigned>(today.month())),
                              static_cast<int>(static_cast<unsigned>(today.day()))));
@@ -193,15 +155,29 @@ class WindowTest : public QObject {
             const LunarShown shown = test->Lunar();
             return {U(shown.year), U(shown.month), U(shown.day)};
         }
-        std::vector<std::u16string> SolarDayItems() const {
+        // The boxes in the order of window_cases::Box.
+        std::vector<std::u16string> Items(window_cases::Box box) const {
+            static constexpr std::array<const char*, 6> names{"Cbl_Year", "Cbl_Month", "Cbl_day",
+                                                              "Combo1",   "Combo2",    "Combo3"};
             std::vector<std::u16string> items;
-            for (const QString& item : Items(test->Box("Cbl_day"))) items.push_back(U(item));
+            for (const QString& item : ::Items(test->Box(names.at(static_cast<std::size_t>(box)))))
+                items.push_back(U(item));
             return items;
         }
         std::vector<std::u16string> Messages() const {
             std::vector<std::u16string> texts;
-            for (const QString& text : messages->texts()) texts.push_back(U(text));
+            for (const auto& seen : messages->seen()) texts.push_back(U(seen.text));
             return texts;
+        }
+        std::vector<window_cases::ShownMessageBox> MessageBoxes() const {
+            std::vector<window_cases::ShownMessageBox> boxes;
+            for (const auto& seen : messages->seen()) {
+                window_cases::ShownMessageBox& box = boxes.emplace_back();
+                box.title = U(seen.title);
+                for (const QString& button : seen.buttons) box.buttons.push_back(U(button));
+                box.icon = seen.icon;
+            }
+            return boxes;
         }
         std::u16string SolarTip() const { return U(OpenTipOver(test->Box("Cbl_Month"))); }
         std::u16string LunarTip() const { return U(OpenTipOver(test->Box("Combo3"))); }
@@ -221,14 +197,6 @@ class WindowTest : public QObject {
     }
     static QString DescriptionOf(QWidget* box) {
         return QAccessible::queryAccessibleInterface(box)->text(QAccessible::Description);
-    }
-
-    static int DarkestGrey(const QImage& image) {
-        int darkest = 255;
-        for (int y = 0; y < image.height(); ++y) {
-            for (int x = 0; x < image.width(); ++x) darkest = std::min(darkest, qGray(image.pixel(x, y)));
-        }
-        return darkest;
     }
 
 private slots:
@@ -297,100 +265,6 @@ private slots:
         }
     }
 
-    void loadFillsEveryList() {
-        Open(QDate(2014, 10, 24));
-        QCOMPARE(Items(Box("Cbl_Year")), Numbers(1900, 2100));
-        QCOMPARE(Items(Box("Combo1")), Numbers(1900, 2100));
-        QCOMPARE(Items(Box("Cbl_Month")), Numbers(1, 12));
-        QCOMPARE(Items(Box("Combo2")), LunarMonthItems);
-        QCOMPARE(Items(Box("Cbl_day")), Numbers(1, 31));
-        QCOMPARE(Items(Box("Combo3")), LunarDayItems());
-    }
-
-    void loadShowsTodayInBothCalendars_data() {
-        QTest::addColumn<QDate>("today");
-        QTest::addColumn<QString>("lunarYear");
-        QTest::addColumn<QString>("lunarMonth");
-        QTest::addColumn<QString>("lunarDay");
-        QTest::addColumn<int>("solarDays");
-        QTest::newRow("leap ninth month") << QDate(2014, 10, 24) << u"2014"_qs << u"闰九"_qs << u"初一"_qs << 31;
-        QTest::newRow("eve of the New Year") << QDate(2015, 2, 18) << u"2014"_qs << u"腊"_qs << u"三十"_qs << 28;
-        QTest::newRow("New Year") << QDate(2015, 2, 19) << u"2015"_qs << u"正"_qs << u"初一"_qs << 28;
-        QTest::newRow("leap sixth month") << QDate(2025, 7, 25) << u"2025"_qs << u"闰六"_qs << u"初一"_qs << 31;
-        QTest::newRow("29 February") << QDate(2012, 2, 29) << u"2012"_qs << u"二"_qs << u"初八"_qs << 29;
-        QTest::newRow("lunar 1899") << QDate(1900, 1, 15) << u"1899"_qs << u"腊"_qs << u"十五"_qs << 31;
-        QTest::newRow("last day") << QDate(2100, 12, 31) << u"2100"_qs << u"腊"_qs << u"初一"_qs << 31;
-    }
-    void loadShowsTodayInBothCalendars() {
-        QFETCH(QDate, today);
-        QFETCH(QString, lunarYear);
-        QFETCH(QString, lunarMonth);
-        QFETCH(QString, lunarDay);
-        QFETCH(int, solarDays);
-        Open(today);
-        QCOMPARE(Solar(), (SolarShown{QString::number(today.year()), QString::number(today.month()),
-                                      QString::number(today.day())}));
-        QCOMPARE(Lunar(), (LunarShown{lunarYear, lunarMonth, lunarDay}));
-        QCOMPARE(Items(Box("Cbl_day")), Numbers(1, solarDays));
-        QCOMPARE(Box("Combo1")->count(), 201);
-    }
-
-    void opensOnADayOutsideTheCalendar() {
-        Open(QDate(2150, 6, 1));
-        QCOMPARE(Solar(), (SolarShown{u"2150"_qs, u"6"_qs, u"1"_qs}));
-        QCOMPARE(Lunar().year, u"2150"_qs);
-        QCOMPARE(Box("Combo1")->count(), 201);
-        QCOMPARE(Items(Box("Combo3")), LunarDayItems());
-        Click("Command1");  // lunar 2150 converts to nothing
-        QCOMPARE(Solar(), (SolarShown{u"2150"_qs, u"6"_qs, u"1"_qs}));
-    }
-
-    void solarMonthChoiceResizesTheDayList_data() {
-        QTest::addColumn<QString>("year");
-        QTest::addColumn<QString>("month");
-        QTest::addColumn<int>("days");
-        QTest::newRow("2012 leap year") << u"2012"_qs << u"2"_qs << 29;
-        QTest::newRow("2014") << u"2014"_qs << u"2"_qs << 28;
-        QTest::newRow("1900 century") << u"1900"_qs << u"2"_qs << 28;
-        QTest::newRow("2000 fourth century") << u"2000"_qs << u"2"_qs << 29;
-        QTest::newRow("April") << u"2014"_qs << u"4"_qs << 30;
-        QTest::newRow("typed year no number") << u"abc"_qs << u"2"_qs << 0;
-        QTest::newRow("typed year too large") << u"99999999999999999999"_qs << u"2"_qs << 0;
-        QTest::newRow("typed year negative") << u"-4"_qs << u"2"_qs << 29;
-    }
-    void solarMonthChoiceResizesTheDayList() {
-        QFETCH(QString, year);
-        QFETCH(QString, month);
-        QFETCH(int, days);
-        Open(QDate(2014, 10, 24));
-        Type(Box("Cbl_Year"), year);
-        Choose(Box("Cbl_Month"), month);
-        QCOMPARE(Items(Box("Cbl_day")), Numbers(1, days));
-        QCOMPARE(Box("Cbl_day")->currentText(), u"24"_qs);
-    }
-
-    void typedMonthOutsideTheListEmptiesTheDayListOnConversion_data() {
-        QTest::addColumn<QString>("month");
-        QTest::newRow("zero") << u"0"_qs;
-        QTest::newRow("thirteen") << u"13"_qs;
-        QTest::newRow("letters") << u"x"_qs;
-        QTest::newRow("16-bit overflow") << u"65537"_qs;
-        QTest::newRow("32-bit overflow") << u"4294967298"_qs;
-        QTest::newRow("Chinese") << u"十二"_qs;
-        QTest::newRow("leading space") << u" 2"_qs;
-    }
-    void typedMonthOutsideTheListEmptiesTheDayListOnConversion() {
-        QFETCH(QString, month);
-        Open(QDate(2014, 10, 24));
-        const LunarShown lunarBefore = Lunar();
-        Type(Box("Cbl_Month"), month);
-        Click("Command2");
-        QCOMPARE(Box("Cbl_day")->count(), 0);
-        QCOMPARE(Solar(), (SolarShown{u"2014"_qs, month, u"24"_qs}));
-        QCOMPARE(Lunar(), lunarBefore);
-        QCOMPARE(Items(Box("Cbl_Month")), Numbers(1, 12));
-    }
-
     void dayListKeepsTheShownDay() {
         Open(QDate(2014, 10, 24));
         Type(Box("Cbl_day"), u"31"_qs);
@@ -425,7 +299,7 @@ private slots:
         Choose(Box("Combo3"), u"十五"_qs);
         Choose(Box("Combo2"), u"三"_qs);
         QCOMPARE(Lunar(), (LunarShown{u"2014"_qs, u"三"_qs, u"十五"_qs}));
-        QCOMPARE(Items(Box("Combo3")), LunarDayItems());
+        QCOMPARE(Items(Box("Combo3")), Names(reference::DayNames));
         const SolarShown solarBefore = Solar();
         Choose(Box("Combo1"), u"2020"_qs);
         Choose(Box("Combo3"), u"廿九"_qs);
@@ -447,110 +321,6 @@ private slots:
             QCOMPARE(box->currentText(), u"77"_qs);
             QCOMPARE(Items(box), before);
         }
-    }
-
-    void solarToLunar_data() {
-        QTest::addColumn<SolarShown>("solar");
-        QTest::addColumn<LunarShown>("lunar");  // empty: the lunar group stays as it was
-        QTest::addColumn<int>("dayItems");
-        QTest::newRow("leap month") << SolarShown{u"2014"_qs, u"10"_qs, u"24"_qs}
-                                    << LunarShown{u"2014"_qs, u"闰九"_qs, u"初一"_qs} << 31;
-        QTest::newRow("after the leap month")
-            << SolarShown{u"2014"_qs, u"11"_qs, u"22"_qs} << LunarShown{u"2014"_qs, u"十"_qs, u"初一"_qs} << 30;
-        QTest::newRow("leading zero") << SolarShown{u"2014"_qs, u"10"_qs, u"05"_qs}
-                                      << LunarShown{u"2014"_qs, u"九"_qs, u"十二"_qs} << 31;
-        QTest::newRow("lunar 1899") << SolarShown{u"1900"_qs, u"1"_qs, u"30"_qs}
-                                    << LunarShown{u"1899"_qs, u"腊"_qs, u"三十"_qs} << 31;
-        QTest::newRow("New Year 1900") << SolarShown{u"1900"_qs, u"1"_qs, u"31"_qs}
-                                       << LunarShown{u"1900"_qs, u"正"_qs, u"初一"_qs} << 31;
-        QTest::newRow("no 30 February") << SolarShown{u"2014"_qs, u"2"_qs, u"30"_qs} << LunarShown{} << 28;
-        QTest::newRow("no 29 February 1900") << SolarShown{u"1900"_qs, u"2"_qs, u"29"_qs} << LunarShown{} << 28;
-        QTest::newRow("year past the table") << SolarShown{u"2101"_qs, u"1"_qs, u"1"_qs} << LunarShown{} << 31;
-        QTest::newRow("year before the table") << SolarShown{u"1899"_qs, u"12"_qs, u"31"_qs} << LunarShown{} << 31;
-        QTest::newRow("empty day") << SolarShown{u"2014"_qs, u"10"_qs, QString()} << LunarShown{} << 31;
-        QTest::newRow("day with space") << SolarShown{u"2014"_qs, u"10"_qs, u"2 4"_qs} << LunarShown{} << 31;
-        QTest::newRow("huge day") << SolarShown{u"2014"_qs, u"10"_qs, u"999999999999999999999"_qs} << LunarShown{}
-                                  << 31;
-        QTest::newRow("Chinese day") << SolarShown{u"2014"_qs, u"10"_qs, u"二十"_qs} << LunarShown{} << 31;
-    }
-    void solarToLunar() {
-        QFETCH(SolarShown, solar);
-        QFETCH(LunarShown, lunar);
-        QFETCH(int, dayItems);
-        Open(QDate(2020, 5, 5));
-        const LunarShown before = Lunar();
-        MessageBoxWatcher messages;
-        SetSolar(solar);
-        Click("Command2");
-        QCOMPARE(Lunar(), lunar == LunarShown{} ? before : lunar);
-        QCOMPARE(Solar(), solar);
-        QCOMPARE(Box("Cbl_day")->count(), dayItems);
-        QVERIFY(messages.texts().isEmpty());
-        QCOMPARE(Box("Combo1")->count(), 201);
-    }
-
-    void lunarToSolar_data() {
-        QTest::addColumn<LunarShown>("lunar");
-        QTest::addColumn<SolarShown>("solar");  // empty: the solar group stays as it was
-        QTest::addColumn<QString>("monthShownAfter");
-        QTest::newRow("leap ninth") << LunarShown{u"2014"_qs, u"闰九"_qs, u"初一"_qs}
-                                    << SolarShown{u"2014"_qs, u"10"_qs, u"24"_qs} << u"闰九"_qs;
-        QTest::newRow("tenth") << LunarShown{u"2014"_qs, u"十"_qs, u"初一"_qs}
-                               << SolarShown{u"2014"_qs, u"11"_qs, u"22"_qs} << u"十"_qs;
-        QTest::newRow("ninth") << LunarShown{u"2014"_qs, u"九"_qs, u"初一"_qs}
-                               << SolarShown{u"2014"_qs, u"9"_qs, u"24"_qs} << u"九"_qs;
-        QTest::newRow("no leap fifth in 2014") << LunarShown{u"2014"_qs, u"闰五"_qs, u"初一"_qs}
-                                               << SolarShown{u"2014"_qs, u"5"_qs, u"29"_qs} << u"闰五"_qs;
-        QTest::newRow("leap sixth 2025") << LunarShown{u"2025"_qs, u"闰六"_qs, u"初一"_qs}
-                                         << SolarShown{u"2025"_qs, u"7"_qs, u"25"_qs} << u"闰六"_qs;
-        QTest::newRow("day below ten") << LunarShown{u"2014"_qs, u"九"_qs, u"十二"_qs}
-                                       << SolarShown{u"2014"_qs, u"10"_qs, u"05"_qs} << u"九"_qs;
-        QTest::newRow("past 2100") << LunarShown{u"2100"_qs, u"腊"_qs, u"廿九"_qs}
-                                   << SolarShown{u"2101"_qs, u"1"_qs, u"28"_qs} << u"腊"_qs;
-        QTest::newRow("last character counts")
-            << LunarShown{u"2014"_qs, u"十二"_qs, u"初一"_qs} << SolarShown{u"2014"_qs, u"3"_qs, u"01"_qs} << u"二"_qs;
-        QTest::newRow("leap month typed") << LunarShown{u"2017"_qs, u"闰六"_qs, u"三十"_qs}
-                                          << SolarShown{u"2017"_qs, u"8"_qs, u"21"_qs} << u"闰六"_qs;
-    }
-    void lunarToSolar() {
-        QFETCH(LunarShown, lunar);
-        QFETCH(SolarShown, solar);
-        QFETCH(QString, monthShownAfter);
-        Open(QDate(2020, 5, 5));
-        MessageBoxWatcher messages;
-        SetLunar(lunar);
-        Click("Command1");
-        QCOMPARE(Solar(), solar);
-        QCOMPARE(Box("Combo2")->currentText(), monthShownAfter);
-        QCOMPARE(Box("Combo3")->currentText(), lunar.day);
-        QCOMPARE(Items(Box("Cbl_Month")), Numbers(1, 12));
-        const int month = solar.month.toInt();
-        const int year = solar.year.toInt();
-        QCOMPARE(Box("Cbl_day")->count(), QDate(year, month, 1).daysInMonth());
-        QVERIFY(messages.texts().isEmpty());
-    }
-
-    void dayBeyondTheLunarMonthShowsTheMessage_data() {
-        QTest::addColumn<LunarShown>("lunar");
-        QTest::addColumn<QString>("monthShownAfter");
-        QTest::newRow("first month of 2014") << LunarShown{u"2014"_qs, u"正"_qs, u"三十"_qs} << u"正"_qs;
-        QTest::newRow("short leap month") << LunarShown{u"2014"_qs, u"闰九"_qs, u"三十"_qs} << u"闰九"_qs;
-        QTest::newRow("short regular month") << LunarShown{u"2017"_qs, u"六"_qs, u"三十"_qs} << u"六"_qs;
-    }
-    void dayBeyondTheLunarMonthShowsTheMessage() {
-        QFETCH(LunarShown, lunar);
-        QFETCH(QString, monthShownAfter);
-        Open(QDate(2020, 5, 5));
-        const SolarShown before = Solar();
-        MessageBoxWatcher messages;
-        SetLunar(lunar);
-        Click("Command1");
-        QCOMPARE(messages.texts(), QStringList{u"输入的农历日期不正确"_qs});
-        QCOMPARE(messages.titles(), QStringList{form->windowTitle()});
-        QCOMPARE(messages.icons().value(0), QMessageBox::NoIcon);
-        QCOMPARE(messages.buttonCounts().value(0), 1);
-        QCOMPARE(Solar(), before);
-        QCOMPARE(Box("Combo2")->currentText(), monthShownAfter);
     }
 
     void monthTextWithoutAMonthNameKeepsTheSelectedMonth() {
@@ -762,8 +532,8 @@ private slots:
         SetLunar({u"2014"_qs, u"正"_qs, u"三十"_qs});
         Click("Command1");
         QCOMPARE(messages.texts(), QStringList{u"输入的农历日期不正确"_qs});
-        QCOMPARE(messages.buttonTexts(), QStringList{u"确定"_qs});
-        QCOMPARE(messages.textFamilies(), QStringList{QFontInfo(Box("Cbl_Year")->font()).family()});
+        QCOMPARE(messages.seen().front().buttons, QStringList{u"确定"_qs});
+        QCOMPARE(messages.seen().front().textFamily, QFontInfo(Box("Cbl_Year")->font()).family());
     }
 
     void screenReadersHearWhatEachBoxHolds() {

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
@@ -23,6 +24,7 @@
 #include "lunar_calendar.h"
 #include "resource.h"
 #include "window_cases.h"
+#include "window_test_text.h"
 #include "windows_text.h"
 
 namespace {
@@ -35,11 +37,7 @@ constexpr auto TextOf = windows_text::WindowText;
 
 // A text for a failure's message, in UTF-8.
 std::string Narrow(const std::wstring& text) {
-    const int size =
-        WideCharToMultiByte(CP_UTF8, 0, text.c_str(), static_cast<int>(text.size()), nullptr, 0, nullptr, nullptr);
-    std::string narrow(static_cast<std::size_t>(std::max(size, 0)), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, text.c_str(), static_cast<int>(text.size()), narrow.data(), size, nullptr, nullptr);
-    return narrow;
+    return window_test_text::Utf8(Utf16(text));
 }
 
 std::wstring ClassOf(HWND window) {
@@ -257,22 +255,42 @@ public:
     void PressLunarToSolar() { Click(IDC_Command1); }
     Group Solar() const { return {Shown(IDC_Cbl_Year), Shown(IDC_Cbl_Month), Shown(IDC_Cbl_day)}; }
     Group Lunar() const { return {Shown(IDC_Combo1), Shown(IDC_Combo2), Shown(IDC_Combo3)}; }
-    std::vector<std::u16string> SolarDayItems() const {
+    // A box's item, or the empty text for none.
+    std::u16string Item(int id, int index) const {
+        const HWND box = Control(id);
+        const auto length = SendMessageW(box, CB_GETLBTEXTLEN, static_cast<WPARAM>(index), 0);
+        if (length == CB_ERR) return {};
+        std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
+        SendMessageW(box, CB_GETLBTEXT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(text.data()));
+        text.resize(static_cast<std::size_t>(length));
+        return Utf16(text);
+    }
+    std::vector<std::u16string> Items(int id) const {
         std::vector<std::u16string> items;
-        const HWND box = Control(IDC_Cbl_day);
-        const auto count = SendMessageW(box, CB_GETCOUNT, 0, 0);
-        for (LRESULT i = 0; i < count; ++i) {
-            std::wstring text(static_cast<std::size_t>(SendMessageW(box, CB_GETLBTEXTLEN, i, 0)) + 1, L'\0');
-            text.resize(
-                static_cast<std::size_t>(SendMessageW(box, CB_GETLBTEXT, i, reinterpret_cast<LPARAM>(text.data()))));
-            items.push_back(Utf16(text));
-        }
+        const int count = static_cast<int>(SendMessageW(Control(id), CB_GETCOUNT, 0, 0));
+        for (int i = 0; i < count; ++i) items.push_back(Item(id, i));
         return items;
+    }
+    // The boxes in the order of window_cases::Box.
+    std::vector<std::u16string> Items(window_cases::Box box) const {
+        static constexpr std::array<int, 6> ids{IDC_Cbl_Year, IDC_Cbl_Month, IDC_Cbl_day,
+                                                IDC_Combo1,   IDC_Combo2,    IDC_Combo3};
+        return Items(ids.at(static_cast<std::size_t>(box)));
     }
     std::vector<std::u16string> Messages() const {
         std::vector<std::u16string> texts;
         for (const auto& seen : MessageBoxes::seen) texts.push_back(Utf16(seen.text));
         return texts;
+    }
+    std::vector<window_cases::ShownMessageBox> MessageBoxes() const {
+        std::vector<window_cases::ShownMessageBox> boxes;
+        for (const auto& seen : MessageBoxes::seen) {
+            window_cases::ShownMessageBox& box = boxes.emplace_back();
+            box.title = Utf16(seen.title);
+            for (const std::wstring& button : seen.buttons) box.buttons.push_back(Utf16(button));
+            box.icon = seen.icon;
+        }
+        return boxes;
     }
     std::u16string SolarTip() const { return Utf16(TipOpenedOver(dialog, Control(IDC_Cbl_Month))); }
     std::u16string LunarTip() const { return Utf16(TipOpenedOver(dialog, Control(IDC_Combo3))); }
@@ -458,19 +476,6 @@ TEST(WindowsWindow, EnterAndSpacePressTheFocusedButton) {
     }
 }
 
-TEST(WindowsWindow, MessageBoxHasTheCaptionOneChineseButtonAndNoIcon) {
-    Window window;
-    window.Open(std::chrono::year{2020} / 5 / 5);
-    window.FillLunar({u"2014", u"正", u"三十"});
-    window.Click(IDC_Command1);
-    ASSERT_EQ(MessageBoxes::seen.size(), 1U);
-    const auto& seen = MessageBoxes::seen.front();
-    EXPECT_EQ(seen.text, L"输入的农历日期不正确");
-    EXPECT_EQ(seen.title, L"岚舟阴阳历转换 1.0 ");
-    EXPECT_EQ(seen.buttons, std::vector<std::wstring>{L"确定"});
-    EXPECT_FALSE(seen.icon);
-}
-
 // The whole caption shows in the box's title bar, in the system's caption face, also where that face is large (a
 // window manager's title, a user's choice); at 96 dpi and, in the prefix at 144 dpi, there too.
 TEST(WindowsWindow, MessageBoxShowsItsWholeCaption) {
@@ -552,7 +557,7 @@ TEST(WindowsWindow, ArrowKeysStepFromTheShownItem) {
     window.Type(IDC_Cbl_Month, u"1");
     window.Key(VK_DOWN);  // to February: the day list follows at once
     EXPECT_EQ(window.Shown(IDC_Cbl_Month), u"2");
-    EXPECT_EQ(window.SolarDayItems().size(), 28U);
+    EXPECT_EQ(window.Items(IDC_Cbl_day).size(), 28U);
 }
 
 // What a tip shows when it opens over a control: asked of the window as the tooltip control asks.
@@ -702,7 +707,7 @@ TEST(WindowsWindow, TheWheelStepsFromTheShownItem) {
     EXPECT_EQ(window.Shown(IDC_Cbl_Year), u"2024");
     wheel(Window::EditOf(window.Control(IDC_Cbl_Month)), 1);  // to February of 2024: the day list follows at once
     EXPECT_EQ(window.Shown(IDC_Cbl_Month), u"2");
-    EXPECT_EQ(window.SolarDayItems().size(), 29U);
+    EXPECT_EQ(window.Items(IDC_Cbl_day).size(), 29U);
     window.Type(IDC_Combo2, u"闰九");
     wheel(Window::EditOf(window.Control(IDC_Combo2)), 1);
     EXPECT_EQ(window.Shown(IDC_Combo2), u"十");
@@ -742,12 +747,12 @@ TEST(WindowsWindow, TheWheelOverAnOpenListChangesNoChoice) {
         Pump(window.dialog);
         EXPECT_EQ(window.Shown(IDC_Cbl_Month), u"1");
         EXPECT_EQ(window.Current(IDC_Cbl_Month), 0);
-        EXPECT_EQ(window.SolarDayItems().size(), 31U);
+        EXPECT_EQ(window.Items(IDC_Cbl_day).size(), 31U);
     }
     SendMessageW(month, CB_SHOWDROPDOWN, FALSE, 0);
     Pump(window.dialog);
     EXPECT_EQ(window.Shown(IDC_Cbl_Month), u"1");
-    EXPECT_EQ(window.SolarDayItems().size(), 31U);
+    EXPECT_EQ(window.Items(IDC_Cbl_day).size(), 31U);
 
     // The year list is longer than the lines it shows: the notch scrolls it.
     const HWND year = window.Control(IDC_Cbl_Year);
@@ -781,7 +786,7 @@ TEST(WindowsWindow, AMonthChosenWithTheKeysInTheOpenListRebuildsTheDayList) {
     window.Key(VK_RETURN);
     EXPECT_FALSE(SendMessageW(month, CB_GETDROPPEDSTATE, 0, 0));
     EXPECT_EQ(window.Shown(IDC_Cbl_Month), u"2");
-    EXPECT_EQ(window.SolarDayItems().size(), 28U);
+    EXPECT_EQ(window.Items(IDC_Cbl_day).size(), 28U);
     EXPECT_EQ(window.Shown(IDC_Cbl_day), u"22");
     EXPECT_EQ(window.Solar(), (Group{u"2026", u"2", u"22"}));
     EXPECT_EQ(window.Lunar(), lunarBefore);  // Enter in a box presses no button
@@ -1164,30 +1169,15 @@ private:
         if (count <= 0) return;
         // Day 30 often, for the months that have none: the message box.
         const int index = id == IDC_Combo3 && Uniform(0, 2) == 0 ? count - 1 : Uniform(0, count - 1);
-        window_.Choose(id, Item(id, index));
+        window_.Choose(id, window_.Item(id, index));
     }
 
-    std::u16string Item(int id, int index) const {
-        const HWND box = window_.Control(id);
-        const auto length = SendMessageW(box, CB_GETLBTEXTLEN, static_cast<WPARAM>(index), 0);
-        if (length == CB_ERR) return {};
-        std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
-        SendMessageW(box, CB_GETLBTEXT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(text.data()));
-        text.resize(static_cast<std::size_t>(length));
-        return Utf16(text);
-    }
-    std::vector<std::u16string> Items(int id) const {
-        std::vector<std::u16string> items;
-        const int count = static_cast<int>(SendMessageW(window_.Control(id), CB_GETCOUNT, 0, 0));
-        for (int i = 0; i < count; ++i) items.push_back(Item(id, i));
-        return items;
-    }
     int Find(int id, std::u16string_view text) const {
         if (text.empty()) return -1;
         const auto index = SendMessageW(window_.Control(id), CB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
                                         reinterpret_cast<LPARAM>(Wide(text).c_str()));
         // Windows' search ignores case; the items have none, and the found one must be the text itself.
-        return index >= 0 && Item(id, static_cast<int>(index)) == text ? static_cast<int>(index) : -1;
+        return index >= 0 && window_.Item(id, static_cast<int>(index)) == text ? static_cast<int>(index) : -1;
     }
 
     // A number box's text as the window reads it for its list: at most nine ASCII digits.
@@ -1199,10 +1189,6 @@ private:
             value = value * 10 + (c - u'0');
         }
         return value;
-    }
-    static std::u16string Number(int value) {
-        const std::string digits = std::to_string(value);
-        return {digits.begin(), digits.end()};
     }
 
     void Act() {
@@ -1319,7 +1305,7 @@ private:
         EXPECT_EQ(solar, expected) << Where();
         if (named >= 0) {
             std::u16string month = leap ? std::u16string(1, u'闰') : std::u16string();
-            month += Item(IDC_Combo2, named);
+            month += window_.Item(IDC_Combo2, named);
             EXPECT_EQ(lunarAfter.month, month) << Where();
         }
         if (solar != solarBefore) ++solarConversions_;
@@ -1358,11 +1344,11 @@ private:
             int named = -1;
             if (id == IDC_Combo1 || id == IDC_Combo3) {
                 named = Find(id, shown);
-                EXPECT_TRUE(current >= 0 ? Item(id, current) == shown : named < 0) << Where() << ", box " << id;
+                EXPECT_TRUE(current >= 0 ? window_.Item(id, current) == shown : named < 0) << Where() << ", box " << id;
             } else if (id == IDC_Combo2) {
                 named = Find(id, shown.starts_with(u"闰") ? shown.substr(1) : shown);
             } else if (const auto value = Digits(shown)) {
-                named = Find(id, Number(*value));
+                named = Find(id, window_test_text::Number(*value));
             }
             if (named >= 0) {
                 EXPECT_EQ(current, named) << Where() << ", box " << id << " shows " << Wide(shown).size() << " units";
@@ -1371,29 +1357,14 @@ private:
     }
 
     void CheckWholeLists() {
-        static const auto numbers = [](int first, int last) {
-            std::vector<std::u16string> list;
-            for (int n = first; n <= last; ++n) list.push_back(Number(n));
-            return list;
-        };
-        static const std::vector<std::u16string> years = numbers(1900, 2100), months = numbers(1, 12);
-        static const std::vector<std::u16string> lunarMonths = [] {
-            std::vector<std::u16string> list;
-            for (std::size_t m = 0; m < 12; ++m) list.emplace_back(lunar_calendar::LunarMonthNames.substr(m, 1));
-            return list;
-        }();
-        static const std::vector<std::u16string> dayNames = [] {
-            std::vector<std::u16string> list;
-            for (std::size_t d = 0; d < 30; ++d) list.emplace_back(lunar_calendar::LunarDayNames.substr(d * 2, 2));
-            return list;
-        }();
-        EXPECT_EQ(Items(IDC_Cbl_Year), years) << Where();
-        EXPECT_EQ(Items(IDC_Combo1), years) << Where();
-        EXPECT_EQ(Items(IDC_Cbl_Month), months) << Where();
-        EXPECT_EQ(Items(IDC_Combo2), lunarMonths) << Where();
-        EXPECT_EQ(Items(IDC_Combo3), dayNames) << Where();
-        const auto solarDays = Items(IDC_Cbl_day);
-        EXPECT_TRUE(solarDays.empty() || solarDays == numbers(1, static_cast<int>(solarDays.size()))) << Where();
+        EXPECT_EQ(window_.Items(IDC_Cbl_Year), window_cases::YearItems()) << Where();
+        EXPECT_EQ(window_.Items(IDC_Combo1), window_cases::YearItems()) << Where();
+        EXPECT_EQ(window_.Items(IDC_Cbl_Month), window_cases::SolarMonthItems()) << Where();
+        EXPECT_EQ(window_.Items(IDC_Combo2), window_cases::LunarMonthItems()) << Where();
+        EXPECT_EQ(window_.Items(IDC_Combo3), window_cases::LunarDayItems()) << Where();
+        const auto solarDays = window_.Items(IDC_Cbl_day);
+        EXPECT_TRUE(solarDays.empty() || solarDays == window_test_text::Numbers(1, static_cast<int>(solarDays.size())))
+            << Where();
     }
 
     unsigned seed_;
