@@ -387,8 +387,8 @@ TEST(WindowsWindow, FontsAreTheSongAndKaiFacesOrTheirFallbacks) {
     const auto found = [](const auto& faces, const std::wstring& face) {
         return std::find(std::begin(faces), std::end(faces), Utf16(face)) != std::end(faces);
     };
-    EXPECT_TRUE(found(converter_form::SongFaces, faces.song)) << faces.song.size();
-    EXPECT_TRUE(found(converter_form::KaiFaces, faces.kai)) << faces.kai.size();
+    EXPECT_TRUE(found(window_design::SongFaces, faces.song)) << faces.song.size();
+    EXPECT_TRUE(found(window_design::KaiFaces, faces.kai)) << faces.kai.size();
 
     const auto fontOf = [&](int id) {
         LOGFONTW font{};
@@ -1034,9 +1034,9 @@ TEST(WindowsWindow, DigitsShowWhateverFacesAreFound) {
         const auto inOrder = [](const auto& order, const std::wstring& face) {
             return std::find(std::begin(order), std::end(order), Utf16(face)) != std::end(order);
         };
-        EXPECT_FALSE(inOrder(converter_form::SongFaces, faces.song))
+        EXPECT_FALSE(inOrder(window_design::SongFaces, faces.song))
             << "the prefix has a Chinese face: " << Narrow(faces.song);
-        EXPECT_FALSE(inOrder(converter_form::KaiFaces, faces.kai))
+        EXPECT_FALSE(inOrder(window_design::KaiFaces, faces.kai))
             << "the prefix has a Chinese face: " << Narrow(faces.kai);
     }
     for (const int id : {IDC_Cbl_Year, IDC_Combo1, IDC_Frame1, IDC_Command1}) {
@@ -1066,9 +1066,8 @@ TEST(WindowsWindow, DigitsShowWhateverFacesAreFound) {
                                   {u"Combo2", IDC_Combo2},
                                   {u"Combo3", IDC_Combo3}}) {
         SCOPED_TRACE(id);
-        const auto widest = std::find_if(std::begin(converter_form::WidestTexts), std::end(converter_form::WidestTexts),
-                                         [&](const auto& w) { return w.box == box; });
-        ASSERT_NE(widest, std::end(converter_form::WidestTexts));
+        const window_design::BoxDesign* widest = window_design::BoxNamed(box);
+        ASSERT_NE(widest, nullptr);
         const HWND control = window.Control(id);
         const HWND edit = Window::EditOf(control);
         const bool editable = edit && edit != control;
@@ -1080,7 +1079,7 @@ TEST(WindowsWindow, DigitsShowWhateverFacesAreFound) {
         if (editable) SendMessageW(edit, EM_GETRECT, 0, reinterpret_cast<LPARAM>(&room));
         const HDC dc = GetDC(control);
         const HGDIOBJ old = SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessageW(control, WM_GETFONT, 0, 0)));
-        const std::wstring text = Wide(widest->text);
+        const std::wstring text = Wide(widest->widestText);
         SIZE extent{};
         GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &extent);
         SelectObject(dc, old);
