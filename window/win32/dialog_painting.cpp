@@ -25,8 +25,7 @@ LRESULT PaintButton(const Dialog& dialog, const NMCUSTOMDRAW& draw) {
     const bool focused = draw.uItemState & CDIS_FOCUS;
     const bool hot = draw.uItemState & CDIS_HOT;
     FillWith(dc, face, focused ? design::FocusedButtonBorder : design::ButtonBorder);
-    const int borderWidth =
-        Scaled(focused ? design::FocusedButtonBorderWidth : design::ButtonBorderWidth, dialog.dpi);
+    const int borderWidth = Scaled(focused ? design::FocusedButtonBorderWidth : design::ButtonBorderWidth, dialog.dpi);
     InflateRect(&face, -borderWidth, -borderWidth);
     FillWith(dc, face, pressed ? design::ButtonPressed : hot ? design::ButtonHot : design::Pink);
     const std::wstring caption = windows_text::WindowText(draw.hdr.hwndFrom);
