@@ -20,6 +20,7 @@
 
 #include "converter_dialog.h"
 #include "converter_form.h"
+#include "design_controls.h"
 #include "lunar_calendar.h"
 #include "resource.h"
 #include "window_cases.h"
@@ -685,6 +686,24 @@ TEST(WindowsWindow, ScreenReadersHearWhatEachBoxHolds) {
     EXPECT_EQ(HeardFrom(window.Control(IDC_Cbl_day)).value, L"05");
     EXPECT_EQ(HeardFrom(window.Control(IDC_Combo1)).description, L"丙午年（马年）");
     EXPECT_EQ(HeardFrom(window.Control(IDC_Cbl_Year)).description, L"星期六");  // 2026-12-05
+}
+
+// Each box of the dialog is the design table's box of its name: editable ones have a text field, choice-only ones
+// none, and screen readers hear the table's name.
+TEST(WindowsWindow, BoxesAreWhatTheDesignTableSays) {
+    CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+    Window window;
+    window.Open(std::chrono::year{2026} / 12 / 22);
+    ASSERT_EQ(std::size(converter_dialog::BoxControls), std::size(window_design::Boxes));
+    for (const auto& [id, name] : converter_dialog::BoxControls) {
+        SCOPED_TRACE(id);
+        const window_design::BoxDesign* design = window_design::BoxNamed(name);
+        ASSERT_NE(design, nullptr);
+        const HWND box = window.Control(id);
+        const HWND edit = Window::EditOf(box);
+        EXPECT_EQ(edit && edit != box, design->editable);
+        EXPECT_EQ(HeardFrom(box).name, Wide(design->accessibleName));
+    }
 }
 
 // One notch of the wheel towards the user over a box (or its text field) steps down its list; a month step is a
