@@ -3,9 +3,9 @@
 // window loads what this one does; the program is measured against it (bench/startup-windows). The years read
 // "2026年", so that the box draws Chinese in the Song face, as every window of the program does: the face's
 // Chinese glyphs (its bitmap strikes) cost memory its digits do not. With --design it opens the program's own
-// template instead, its 15 controls as the template makes them (the boxes of the kinds the program gives them), the
-// same years in the lunar year box, and nothing
-// else: what the design's controls cost by themselves.
+// template instead, its 15 controls as the template makes them (the boxes of the kinds the program gives them) in
+// the Song face, the same years in the lunar year box, and nothing else: what the design's controls cost by
+// themselves.
 #include <windows.h>
 // commctrl.h builds on windows.h.
 #include <commctrl.h>
@@ -17,6 +17,7 @@
 #include "bare_dialog_resource.h"
 #include "dialog_template.h"
 #include "resource.h"
+#include "window_design.h"
 
 namespace {
 
@@ -24,6 +25,19 @@ INT_PTR CALLBACK DialogProc(HWND window, UINT message, WPARAM, LPARAM lParam) {
     switch (message) {
         case WM_INITDIALOG: {
             const HWND box = GetDlgItem(window, static_cast<int>(lParam));
+            if (lParam == IDC_Combo1) {
+                // The program's template names no caption and no font (the program sets its own): the design's
+                // caption, and the Song face the bare dialog's template gives its box, as a dialog font would.
+                SetWindowTextW(
+                    window,
+                    std::wstring(window_design::WindowCaption.begin(), window_design::WindowCaption.end()).c_str());
+                static const HFONT song = CreateFontW(-MulDiv(9, GetDpiForWindow(window), 72), 0, 0, 0, FW_NORMAL,
+                                                      FALSE, FALSE, FALSE, GB2312_CHARSET, OUT_DEFAULT_PRECIS,
+                                                      CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH, L"宋体");
+                for (HWND child = GetWindow(window, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+                    SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(song), FALSE);
+                }
+            }
             for (int year = 1899; year <= 2099; ++year) {
                 SendMessageW(box, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>((std::to_wstring(year) + L"年").c_str()));
             }
