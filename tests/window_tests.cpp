@@ -21,6 +21,7 @@
 #include "lunar_calendar.h"
 #include "reference_months.h"
 #include "window_cases.h"
+#include "window_design.h"
 #include "window_test_support.h"
 
 namespace {
@@ -232,6 +233,16 @@ private slots:
         QVERIFY(Box("Cbl_Year")->isEditable() && Box("Cbl_Month")->isEditable() && Box("Cbl_day")->isEditable() &&
                 Box("Combo2")->isEditable());
         QVERIFY(!Box("Combo1")->isEditable() && !Box("Combo3")->isEditable());
+        // Every box of the design table is in the form file under its name, of the table's kind and named by it.
+        const auto q = [](std::u16string_view text) {
+            return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
+        };
+        for (const window_design::BoxDesign& design : window_design::Boxes) {
+            const auto* box = form->findChild<QComboBox*>(q(design.name));
+            QVERIFY2(box, qPrintable(q(design.name)));
+            QCOMPARE(box->isEditable(), design.editable);
+            QCOMPARE(box->accessibleName(), q(design.accessibleName));
+        }
     }
 
     void fontsAreTheSongAndKaiFaces() {

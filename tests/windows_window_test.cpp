@@ -21,6 +21,7 @@
 
 #include "converter_dialog.h"
 #include "converter_form.h"
+#include "design_controls.h"
 #include "lunar_calendar.h"
 #include "resource.h"
 #include "window_cases.h"
@@ -405,8 +406,8 @@ TEST(WindowsWindow, FontsAreTheSongAndKaiFacesOrTheirFallbacks) {
     const auto found = [](const auto& faces, const std::wstring& face) {
         return std::find(std::begin(faces), std::end(faces), Utf16(face)) != std::end(faces);
     };
-    EXPECT_TRUE(found(converter_form::SongFaces, faces.song)) << faces.song.size();
-    EXPECT_TRUE(found(converter_form::KaiFaces, faces.kai)) << faces.kai.size();
+    EXPECT_TRUE(found(window_design::SongFaces, faces.song)) << faces.song.size();
+    EXPECT_TRUE(found(window_design::KaiFaces, faces.kai)) << faces.kai.size();
 
     const auto fontOf = [&](int id) {
         LOGFONTW font{};
@@ -690,6 +691,24 @@ TEST(WindowsWindow, ScreenReadersHearWhatEachBoxHolds) {
     EXPECT_EQ(HeardFrom(window.Control(IDC_Cbl_day)).value, L"05");
     EXPECT_EQ(HeardFrom(window.Control(IDC_Combo1)).description, L"丙午年（马年）");
     EXPECT_EQ(HeardFrom(window.Control(IDC_Cbl_Year)).description, L"星期六");  // 2026-12-05
+}
+
+// Each box of the dialog is the design table's box of its name: editable ones have a text field, choice-only ones
+// none, and screen readers hear the table's name.
+TEST(WindowsWindow, BoxesAreWhatTheDesignTableSays) {
+    CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+    Window window;
+    window.Open(std::chrono::year{2026} / 12 / 22);
+    ASSERT_EQ(std::size(converter_dialog::BoxControls), std::size(window_design::Boxes));
+    for (const auto& [id, name] : converter_dialog::BoxControls) {
+        SCOPED_TRACE(id);
+        const window_design::BoxDesign* design = window_design::BoxNamed(name);
+        ASSERT_NE(design, nullptr);
+        const HWND box = window.Control(id);
+        const HWND edit = Window::EditOf(box);
+        EXPECT_EQ(edit && edit != box, design->editable);
+        EXPECT_EQ(HeardFrom(box).name, Wide(design->accessibleName));
+    }
 }
 
 // One notch of the wheel towards the user over a box (or its text field) steps down its list; a month step is a
@@ -1039,9 +1058,9 @@ TEST(WindowsWindow, DigitsShowWhateverFacesAreFound) {
         const auto inOrder = [](const auto& order, const std::wstring& face) {
             return std::find(std::begin(order), std::end(order), Utf16(face)) != std::end(order);
         };
-        EXPECT_FALSE(inOrder(converter_form::SongFaces, faces.song))
+        EXPECT_FALSE(inOrder(window_design::SongFaces, faces.song))
             << "the prefix has a Chinese face: " << Narrow(faces.song);
-        EXPECT_FALSE(inOrder(converter_form::KaiFaces, faces.kai))
+        EXPECT_FALSE(inOrder(window_design::KaiFaces, faces.kai))
             << "the prefix has a Chinese face: " << Narrow(faces.kai);
     }
     for (const int id : {IDC_Cbl_Year, IDC_Combo1, IDC_Frame1, IDC_Command1}) {
@@ -1071,9 +1090,8 @@ TEST(WindowsWindow, DigitsShowWhateverFacesAreFound) {
                                   {u"Combo2", IDC_Combo2},
                                   {u"Combo3", IDC_Combo3}}) {
         SCOPED_TRACE(id);
-        const auto widest = std::find_if(std::begin(converter_form::WidestTexts), std::end(converter_form::WidestTexts),
-                                         [&](const auto& w) { return w.box == box; });
-        ASSERT_NE(widest, std::end(converter_form::WidestTexts));
+        const window_design::BoxDesign* widest = window_design::BoxNamed(box);
+        ASSERT_NE(widest, nullptr);
         const HWND control = window.Control(id);
         const HWND edit = Window::EditOf(control);
         const bool editable = edit && edit != control;
@@ -1085,7 +1103,7 @@ TEST(WindowsWindow, DigitsShowWhateverFacesAreFound) {
         if (editable) SendMessageW(edit, EM_GETRECT, 0, reinterpret_cast<LPARAM>(&room));
         const HDC dc = GetDC(control);
         const HGDIOBJ old = SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessageW(control, WM_GETFONT, 0, 0)));
-        const std::wstring text = Wide(widest->text);
+        const std::wstring text = Wide(widest->widestText);
         SIZE extent{};
         GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &extent);
         SelectObject(dc, old);

@@ -5,8 +5,6 @@
 #include <QWidget>
 #include <memory>
 
-class QStyle;
-
 namespace Ui {
 class Form1;
 }
@@ -26,7 +24,6 @@ private:
 
     std::unique_ptr<Ui::Form1> ui;
     std::unique_ptr<FormParts> parts;
-    QStyle* comboStyle = nullptr;  // owned by the form
 };
 
 // The program: fills the calendar tables, opens the window and runs until it is closed.

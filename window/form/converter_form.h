@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "lunar_calendar.h"
+#include "window_design.h"
 
 namespace converter_form {
 
@@ -37,47 +38,15 @@ public:
     virtual void ReplaceItems(const std::vector<std::u16string>& items) = 0;
 };
 
+// The six boxes, in the order of window_design::Boxes, which says what each is.
 struct FormBoxes {
-    FormBox& Cbl_Year;   // solar year, editable
-    FormBox& Cbl_Month;  // solar month, editable
-    FormBox& Cbl_day;    // solar day, editable
-    FormBox& Combo1;     // lunar year, choice only
-    FormBox& Combo2;     // lunar month, editable
-    FormBox& Combo3;     // lunar day name, choice only
+    FormBox& Cbl_Year;   // solar year
+    FormBox& Cbl_Month;  // solar month
+    FormBox& Cbl_day;    // solar day
+    FormBox& Combo1;     // lunar year
+    FormBox& Combo2;     // lunar month
+    FormBox& Combo3;     // lunar day name
 };
-
-// The widest text each box must show whole, for the faces that size their boxes to their font.
-struct WidestText {
-    std::u16string_view box;  // the box's name in the window design
-    std::u16string_view text;
-};
-inline constexpr WidestText WidestTexts[] = {{u"Cbl_Year", u"2026"}, {u"Cbl_Month", u"12"}, {u"Cbl_day", u"31"},
-                                             {u"Combo1", u"2026"},   {u"Combo2", u"闰九"},  {u"Combo3", u"廿九"}};
-
-// The design's faces, and where a system lacks them the closest it has, in this order: Windows 10 and 11 have
-// KaiTi but no 楷体_GB2312, and every Windows has its Chinese UI face; on Linux (and under Wine) the Chinese faces
-// that distributions ship stand in: Debian's AR PL Song and Kai, then Noto CJK, then WenQuanYi.
-inline constexpr std::u16string_view SongFaces[] = {u"宋体",
-                                                    u"SimSun",
-                                                    u"NSimSun",
-                                                    u"Microsoft YaHei UI",
-                                                    u"AR PL UMing CN",
-                                                    u"Noto Serif CJK SC",
-                                                    u"Noto Sans CJK SC",
-                                                    u"WenQuanYi Zen Hei",
-                                                    u"WenQuanYi Micro Hei"};
-inline constexpr std::u16string_view KaiFaces[] = {u"楷体_GB2312",
-                                                   u"KaiTi",
-                                                   u"楷体",
-                                                   u"Microsoft YaHei UI",
-                                                   u"AR PL UKai CN",
-                                                   u"Noto Serif CJK SC",
-                                                   u"Noto Sans CJK SC",
-                                                   u"WenQuanYi Zen Hei",
-                                                   u"WenQuanYi Micro Hei"};
-
-inline constexpr std::u16string_view WindowCaption = u"岚舟阴阳历转换 1.0 ";
-inline constexpr std::u16string_view MessageBoxButton = u"确定";
 
 class ConverterForm {
 public:

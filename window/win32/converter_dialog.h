@@ -19,7 +19,7 @@ int RunMessageLoop(HWND window);
 std::chrono::year_month_day LocalToday();
 
 // The faces of the window's fonts as Windows found them: the Song face of the controls and the Kai face of the
-// group boxes, the first of the form's fallback order that the system has, else its message face.
+// group boxes, the first of the design's fallback order that the system has, else its GUI face.
 struct FontFaces {
     std::wstring song, kai;
 };

@@ -1,0 +1,129 @@
+#include "dialog_layout.h"
+
+#include <commctrl.h>
+
+#include <algorithm>
+
+#include "design_controls.h"
+#include "windows_text.h"
+
+namespace converter_dialog {
+
+namespace {
+
+// The field of a combo box is its text's height and a border of the system's own width around it: the text's
+// height is set until the field has the height wanted.
+void FitFieldHeight(HWND box, int fieldHeight) {
+    int textHeight = fieldHeight - 6;
+    for (int attempt = 0; attempt < 4; ++attempt) {
+        SendMessageW(box, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), textHeight);
+        RECT field{};
+        GetWindowRect(box, &field);
+        const int excess = (field.bottom - field.top) - fieldHeight;
+        if (excess == 0) return;
+        textHeight -= excess;
+    }
+}
+
+// An editable box's text field is as tall as the box makes its items, and its text sits at the field's top: the
+// field is made as tall as the text and centred in the box, where a choice-only box draws its text.
+void CentreEditText(HWND box, HFONT font) {
+    COMBOBOXINFO info{};
+    info.cbSize = sizeof(info);
+    if (!GetComboBoxInfo(box, &info) || !info.hwndItem || info.hwndItem == box) return;
+    TEXTMETRICW metrics{};
+    const HDC dc = GetDC(info.hwndItem);
+    const HGDIOBJ old = SelectObject(dc, font);
+    GetTextMetricsW(dc, &metrics);
+    SelectObject(dc, old);
+    ReleaseDC(info.hwndItem, dc);
+    RECT client{};
+    GetClientRect(box, &client);
+    const int height = std::min(static_cast<int>(metrics.tmHeight), static_cast<int>(client.bottom));
+    const int top = (client.bottom - height + 1) / 2;
+    SetWindowPos(info.hwndItem, nullptr, info.rcItem.left, top, info.rcItem.right - info.rcItem.left, height,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+// A box of the design is sized for Windows' Song face; where the face in use needs more for the box's widest text,
+// the box grows by the pixels it lacks, to the right, and keeps its place. Gives those pixels.
+int LackingWidth(HWND box, std::u16string_view widestText, HFONT font, UINT dpi) {
+    COMBOBOXINFO info{};
+    info.cbSize = sizeof(info);
+    if (!GetComboBoxInfo(box, &info)) return 0;
+    const HDC dc = GetDC(box);
+    const HGDIOBJ old = SelectObject(dc, font);
+    SIZE text{};
+    const std::wstring wide = windows_text::Wide(widestText);
+    GetTextExtentPoint32W(dc, wide.c_str(), static_cast<int>(wide.size()), &text);
+    SelectObject(dc, old);
+    ReleaseDC(box, dc);
+    // The text field of an editable box gets all of its width: the design's boxes are narrow. A choice-only box
+    // draws its text a little in from its field's edge.
+    const bool editable = info.hwndItem && info.hwndItem != box;
+    if (editable) SendMessageW(info.hwndItem, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, 0);
+    const int needed = static_cast<int>(text.cx) + (editable ? 0 : Scaled(ChoiceTextInset, dpi));
+    return std::max(0, needed - static_cast<int>(info.rcItem.right - info.rcItem.left));
+}
+
+}  // namespace
+
+int FieldHeight(UINT dpi) {
+    return Scaled(20, dpi);
+}
+
+int ListItemHeight(UINT dpi) {
+    return Scaled(16, dpi);
+}
+
+void Layout(Dialog& dialog, UINT dpi) {
+    dialog.dpi = dpi;
+    DeleteObject(dialog.songFont);
+    DeleteObject(dialog.kaiFont);
+    dialog.songFont = MakeFont(window_design::SongFont, dialog.songFace, dpi);
+    dialog.kaiFont = MakeFont(window_design::KaiFont, dialog.kaiFace, dpi);
+    for (const auto& [id, place] : dialog.layout.controls) {
+        const HWND control = GetDlgItem(dialog.window, id);
+        if (!control) continue;
+        SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(IsGroupBox(id) ? dialog.kaiFont : dialog.songFont),
+                     TRUE);
+        int height = Scaled(place.bottom, dpi);
+        const window_design::BoxDesign* box = BoxDesignOf(id);
+        if (box) {
+            SendMessageW(control, CB_SETITEMHEIGHT, 0, ListItemHeight(dpi));
+            SendMessageW(control, CB_SETMINVISIBLE, window_design::VisibleListItems, 0);
+            // A combo box's height is its field's and its dropped list's together.
+            height = FieldHeight(dpi) + window_design::VisibleListItems * ListItemHeight(dpi) + Scaled(2, dpi);
+        }
+        SetWindowPos(control, nullptr, Scaled(place.left, dpi), Scaled(place.top, dpi), Scaled(place.right, dpi),
+                     height, SWP_NOZORDER | SWP_NOACTIVATE);
+        if (box) {
+            if (const int lacking = LackingWidth(control, box->widestText, dialog.songFont, dpi); lacking > 0) {
+                SetWindowPos(control, nullptr, 0, 0, Scaled(place.right, dpi) + lacking, height,
+                             SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+            }
+            FitFieldHeight(control, FieldHeight(dpi));
+            CentreEditText(control, dialog.songFont);
+        }
+    }
+    RECT frame{0, 0, Scaled(dialog.layout.client.cx, dpi), Scaled(dialog.layout.client.cy, dpi)};
+    const auto style = static_cast<DWORD>(GetWindowLongPtrW(dialog.window, GWL_STYLE));
+    const auto exStyle = static_cast<DWORD>(GetWindowLongPtrW(dialog.window, GWL_EXSTYLE));
+    AdjustWindowRectExForDpi(&frame, style, FALSE, exStyle, dpi);
+    SetWindowPos(dialog.window, nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void CentreOnWorkArea(HWND window) {
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof(monitor);
+    if (!GetMonitorInfoW(MonitorFromWindow(window, MONITOR_DEFAULTTONEAREST), &monitor)) return;
+    RECT frame{};
+    GetWindowRect(window, &frame);
+    const RECT& work = monitor.rcWork;
+    const int width = frame.right - frame.left, height = frame.bottom - frame.top;
+    SetWindowPos(window, nullptr, work.left + (work.right - work.left - width) / 2,
+                 work.top + (work.bottom - work.top - height) / 2, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+}  // namespace converter_dialog

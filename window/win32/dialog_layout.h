@@ -1,0 +1,19 @@
+// Places the dialog's controls at the monitor's DPI, in the window's fonts, from the template's 96-dpi pixels.
+#pragma once
+
+#include <windows.h>
+
+#include "dialog_state.h"
+
+namespace converter_dialog {
+
+// The height of a box's field, and of one item of its open list.
+int FieldHeight(UINT dpi);
+int ListItemHeight(UINT dpi);
+
+// Fonts, positions and sizes for the DPI; the window's client area the design's.
+void Layout(Dialog& dialog, UINT dpi);
+
+void CentreOnWorkArea(HWND window);
+
+}  // namespace converter_dialog

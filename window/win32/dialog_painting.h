@@ -1,0 +1,18 @@
+// What the dialog paints itself: the pink buttons, and the items of the choice-only boxes.
+#pragma once
+
+#include <windows.h>
+// commctrl.h builds on windows.h.
+#include <commctrl.h>
+
+#include "dialog_state.h"
+
+namespace converter_dialog {
+
+// A button's custom drawing: the answer for the dialog to give.
+LRESULT PaintButton(const Dialog& dialog, const NMCUSTOMDRAW& draw);
+
+// A choice-only box's item, or the text it shows outside its list.
+void DrawChoiceBoxItem(const Dialog& dialog, const DRAWITEMSTRUCT& item);
+
+}  // namespace converter_dialog

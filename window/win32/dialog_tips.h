@@ -1,0 +1,34 @@
+// The groups' tips on Windows: the tooltip control, its tools, and an open tip kept up with what it describes.
+#pragma once
+
+#include <windows.h>
+// commctrl.h builds on windows.h.
+#include <commctrl.h>
+
+#include <string>
+
+#include "dialog_state.h"
+
+namespace converter_dialog {
+
+// What hovering over the control with this identifier shows now: its group's tip, or the empty text.
+std::u16string TipOf(const Dialog& dialog, int id);
+
+// Makes the tooltip control with one tool for each box (and the text field inside an editable one), and one for
+// each group's rectangle, which the dialog itself receives the mouse for. The text is asked for when a tip opens.
+void AddTips(Dialog& dialog, HINSTANCE instance);
+
+// The groups' tools cover the groups' rectangles, and the tips' text is in the Song face, at the monitor's DPI.
+void PlaceTips(const Dialog& dialog);
+
+// A tip opens: its text, for what the boxes show now; none where the text is empty.
+void FillTip(Dialog& dialog, NMTTDISPINFOW& request);
+
+// What an open tip describes may change under it (typing, a step by key or wheel, a conversion): it takes the new
+// text, asked for as when it opened, or closes where there is none now.
+void RefreshOpenTip(Dialog& dialog);
+
+// A dropped list is a window of its own over the dialog: no tip may cover its items while it is open.
+void ListDroppedDown(const Dialog& dialog, bool dropped);
+
+}  // namespace converter_dialog

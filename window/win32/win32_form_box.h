@@ -1,0 +1,37 @@
+// One of the window's boxes as the form sees it, over a combo box of the Windows API.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+
+#include "converter_form.h"
+
+namespace converter_dialog {
+
+// A choice-only box shows a text outside its list (the lunar year 1899) by drawing it itself, for Windows'
+// choice-only boxes show nothing but their items.
+class Win32FormBox : public converter_form::FormBox {
+public:
+    Win32FormBox(HWND box, bool editable) : box_(box), editable_(editable) {}
+
+    std::u16string ShownText() const override;
+    void ShowText(std::u16string_view text) override;
+    int ItemCount() const override;
+    std::u16string ItemText(int index) const override;
+    int FindItem(std::u16string_view text) const override;
+    int CurrentIndex() const override;
+    void SelectItem(int index) override;
+    void MarkCurrentItem(int index) override;
+    void ReplaceItems(const std::vector<std::u16string>& items) override;
+
+    HWND Handle() const { return box_; }
+    const std::u16string& OutsideTheList() const { return outsideTheList_; }
+
+private:
+    HWND box_;
+    bool editable_;
+    std::u16string outsideTheList_;
+};
+
+}  // namespace converter_dialog
