@@ -1,7 +1,9 @@
 // The year table, its decoding, the calendar's names, the festivals and the Gregorian month lengths.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <limits>
+#include <string>
 
 #include "lunar_calendar.h"
 #include "lunar_calendar_detail.h"
@@ -79,32 +81,52 @@ TEST(LunarYearTable, EveryEntryDecodesToAYearRecordThatMatchesTheReference) {
     }
 }
 
-TEST(CalendarTexts, MonthAndDayNames) {
-    EXPECT_EQ(lc::LunarMonthNames.size(), 12U);
-    EXPECT_EQ(lc::LunarMonthNames.substr(10, 1), u"冬");
-    EXPECT_EQ(lc::LunarMonthNames.substr(11, 1), u"腊");
-    EXPECT_EQ(lc::LunarDayNames.size(), 61U);
-    const std::pair<int, std::u16string_view> days[] = {{1, u"初一"},  {10, u"初十"}, {11, u"十一"},
-                                                        {20, u"二十"}, {21, u"廿一"}, {30, u"三十"}};
-    for (const auto& [day, name] : days)
-        EXPECT_EQ(lc::LunarDayNames.substr(static_cast<std::size_t>(day - 1) * 2, 2), name);
-    EXPECT_EQ(lc::LeapMarker, u"闰");
-    EXPECT_EQ(lc::MonthSuffix, u"月");
+// The names by the calendar's own counting rule, not by the engine's strings: months 1-10 are the numerals (the
+// first is 正), 11 and 12 are 冬 and 腊; days 1-10 are 初 and a numeral, 11-19 十 and one, 20 二十, 21-29 廿 and one,
+// 30 三十.
+TEST(CalendarTexts, NamesFollowTheCalendarsCountingRule) {
+    const std::u16string_view numerals = u"一二三四五六七八九十";
+    const auto numeral = [&](int n) { return numerals.substr(static_cast<std::size_t>(n - 1), 1); };
+    for (int month = 1; month <= 12; ++month) {
+        const std::u16string_view expected = month == 1    ? u"正"
+                                             : month == 11 ? u"冬"
+                                             : month == 12 ? u"腊"
+                                                           : numeral(month);
+        EXPECT_EQ(lc::LunarMonthName(month), expected) << month;
+    }
+    for (int day = 1; day <= 30; ++day) {
+        // The two characters of the name, the tens and the units.
+        std::u16string expected;
+        if (day <= 10) {
+            expected.append(u"初").append(numeral(day));
+        } else if (day < 20) {
+            expected.append(u"十").append(numeral(day - 10));
+        } else if (day == 20 || day == 30) {
+            expected.append(numeral(day / 10)).append(u"十");
+        } else {
+            expected.append(u"廿").append(numeral(day - 20));
+        }
+        EXPECT_EQ(lc::LunarDayName(day), expected) << day;
+    }
 }
 
+// The design's month tables, spoilt and filled again, hold what the Gregorian calendar says of each month.
 TEST(FillCalendarTables, RestoresTheMonthTables) {
     lc::MonthDays.fill(-1);
     lc::LeapMonthDays.fill(-1);
     for (auto& label : lc::MonthLabels) label.push_back(u'x');
     lc::FillCalendarTables();
-    const std::array<std::int16_t, 13> common = {0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    const std::array<std::int16_t, 13> leap = {0, 31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    EXPECT_EQ(lc::MonthDays, common);
-    EXPECT_EQ(lc::LeapMonthDays, leap);
+    EXPECT_EQ(lc::MonthDays[0], 0);
+    EXPECT_EQ(lc::LeapMonthDays[0], 0);
     EXPECT_EQ(lc::MonthLabels[0], u"");
-    EXPECT_EQ(lc::MonthLabels[1], u"1");
-    EXPECT_EQ(lc::MonthLabels[9], u"9");
-    EXPECT_EQ(lc::MonthLabels[12], u"12");
+    using namespace std::chrono;
+    for (unsigned m = 1; m <= 12; ++m) {
+        const auto index = static_cast<std::size_t>(m);
+        EXPECT_EQ(lc::MonthDays[index], static_cast<int>(unsigned{(year{2001} / month{m} / last).day()})) << m;
+        EXPECT_EQ(lc::LeapMonthDays[index], static_cast<int>(unsigned{(year{2000} / month{m} / last).day()})) << m;
+        const std::string label = std::to_string(m);
+        EXPECT_EQ(lc::MonthLabels[index], std::u16string(label.begin(), label.end())) << m;
+    }
 }
 
 TEST(SolarMonthLength, FollowsTheGregorianLeapYearRule) {

@@ -997,6 +997,36 @@ TEST(WindowsWindow, NoTipOverAnOpenList) {
     EXPECT_TRUE(HoverUntilTipOpens(window.dialog, yearField));  // with the list closed, tips open again
 }
 
+// A click on a box opens its list while the tip over the box is still on its way (the pointer came to rest there just
+// before): the tip must not open over the list once its delay is up.
+TEST(WindowsWindow, NoTipOpensOverAListThatDroppedWhileItWasOnItsWay) {
+    Window window;
+    window.Open(std::chrono::year{2014} / 10 / 24);
+    const HWND tips = converter_dialog::TipControl(window.dialog);
+    ASSERT_TRUE(tips);
+    SendMessageW(tips, TTM_SETDELAYTIME, TTDT_INITIAL, 200);
+    SendMessageW(tips, TTM_SETDELAYTIME, TTDT_AUTOPOP, 60000);
+    for (const int list : {IDC_Combo3, IDC_Cbl_Month}) {
+        SCOPED_TRACE(list);
+        const HWND box = window.Control(list);
+        RECT place{};
+        GetWindowRect(box, &place);
+        POINT point{(place.left + place.right) / 2, (place.top + place.bottom) / 2};
+        SetCursorPos(point.x, point.y);
+        ScreenToClient(box, &point);
+        SendMessageW(box, WM_MOUSEMOVE, 0, MAKELPARAM(point.x, point.y));
+        SendMessageW(box, CB_SHOWDROPDOWN, TRUE, 0);
+        for (int wait = 0; wait < 60; ++wait) {
+            Pump(window.dialog);
+            Sleep(10);
+        }
+        EXPECT_TRUE(SendMessageW(box, CB_GETDROPPEDSTATE, 0, 0));
+        EXPECT_FALSE(IsWindowVisible(tips));
+        SendMessageW(box, CB_SHOWDROPDOWN, FALSE, 0);
+        Pump(window.dialog);
+    }
+}
+
 // The program as a user starts it: its window, once shown; nullptr where none shows within ten seconds.
 HWND ProgramWindow(DWORD processId) {
     for (int wait = 0; wait < 1000; ++wait) {

@@ -1,5 +1,8 @@
 #include "dialog_tips.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "design_controls.h"
 #include "windows_text.h"
 
@@ -69,7 +72,14 @@ void PlaceTips(const Dialog& dialog) {
 }
 
 void FillTip(Dialog& dialog, NMTTDISPINFOW& request) {
-    dialog.tipText = windows_text::Wide(TipOf(dialog, ToolControlId(dialog, request.uFlags, request.hdr.idFrom)));
+    // A tip may have been on its way when a list dropped (the pointer rested on the box just before the click that
+    // opened it): with no text it does not open over the list.
+    const bool listDropped = std::any_of(std::begin(BoxControls), std::end(BoxControls), [&](const DesignControl& box) {
+        return SendDlgItemMessageW(dialog.window, box.id, CB_GETDROPPEDSTATE, 0, 0) != 0;
+    });
+    dialog.tipText = listDropped
+                         ? std::wstring()
+                         : windows_text::Wide(TipOf(dialog, ToolControlId(dialog, request.uFlags, request.hdr.idFrom)));
     request.lpszText = dialog.tipText.data();
 }
 
