@@ -229,6 +229,14 @@ public:
         Pump(dialog);
     }
 
+    // The box's list dropped down (or closed again) with the focus in the box, as a user's click leaves it.
+    void ShowList(int id, bool shown = true) {
+        const HWND box = Control(id);
+        if (shown) SetFocus(EditOf(box));
+        SendMessageW(box, CB_SHOWDROPDOWN, shown, 0);
+        Pump(dialog);
+    }
+
     // A key as the keyboard delivers it to the focused control, through the program's loop.
     void Key(UINT key) {
         const HWND focused = GetFocus();
@@ -757,9 +765,7 @@ TEST(WindowsWindow, TheWheelOverAnOpenListChangesNoChoice) {
     Window window;
     window.Open(std::chrono::year{2026} / 1 / 22);
     const HWND month = window.Control(IDC_Cbl_Month);
-    SetFocus(Window::EditOf(month));
-    SendMessageW(month, CB_SHOWDROPDOWN, TRUE, 0);
-    Pump(window.dialog);
+    window.ShowList(IDC_Cbl_Month);
     ASSERT_TRUE(SendMessageW(month, CB_GETDROPPEDSTATE, 0, 0));
     for (const HWND over : {Window::EditOf(month), month}) {
         SendMessageW(over, WM_MOUSEWHEEL, MAKEWPARAM(0, -WHEEL_DELTA), 0);
@@ -768,8 +774,7 @@ TEST(WindowsWindow, TheWheelOverAnOpenListChangesNoChoice) {
         EXPECT_EQ(window.Current(IDC_Cbl_Month), 0);
         EXPECT_EQ(window.Items(IDC_Cbl_day).size(), 31U);
     }
-    SendMessageW(month, CB_SHOWDROPDOWN, FALSE, 0);
-    Pump(window.dialog);
+    window.ShowList(IDC_Cbl_Month, false);
     EXPECT_EQ(window.Shown(IDC_Cbl_Month), u"1");
     EXPECT_EQ(window.Items(IDC_Cbl_day).size(), 31U);
 
@@ -778,17 +783,14 @@ TEST(WindowsWindow, TheWheelOverAnOpenListChangesNoChoice) {
     COMBOBOXINFO info{};
     info.cbSize = sizeof(info);
     ASSERT_TRUE(GetComboBoxInfo(year, &info));
-    SetFocus(Window::EditOf(year));
-    SendMessageW(year, CB_SHOWDROPDOWN, TRUE, 0);
-    Pump(window.dialog);
+    window.ShowList(IDC_Cbl_Year);
     const auto topBefore = SendMessageW(info.hwndList, LB_GETTOPINDEX, 0, 0);
     SendMessageW(Window::EditOf(year), WM_MOUSEWHEEL, MAKEWPARAM(0, -WHEEL_DELTA), 0);
     Pump(window.dialog);
     EXPECT_GT(SendMessageW(info.hwndList, LB_GETTOPINDEX, 0, 0), topBefore);
     EXPECT_EQ(window.Shown(IDC_Cbl_Year), u"2026");
     EXPECT_EQ(window.Current(IDC_Cbl_Year), 126);
-    SendMessageW(year, CB_SHOWDROPDOWN, FALSE, 0);
-    Pump(window.dialog);
+    window.ShowList(IDC_Cbl_Year, false);
 }
 
 // ↓ and Enter in the open month list choose the month: the day list follows the month the box then shows.
@@ -796,9 +798,7 @@ TEST(WindowsWindow, AMonthChosenWithTheKeysInTheOpenListRebuildsTheDayList) {
     Window window;
     window.Open(std::chrono::year{2026} / 1 / 22);
     const HWND month = window.Control(IDC_Cbl_Month);
-    SetFocus(Window::EditOf(month));
-    SendMessageW(month, CB_SHOWDROPDOWN, TRUE, 0);
-    Pump(window.dialog);
+    window.ShowList(IDC_Cbl_Month);
     ASSERT_TRUE(SendMessageW(month, CB_GETDROPPEDSTATE, 0, 0));
     const Group lunarBefore = window.Lunar();
     window.Key(VK_DOWN);
@@ -915,15 +915,20 @@ struct TipTexts {
     static std::wstring Shown() { return shown; }
 };
 
-// The pointer rests over a control until the window's tip opens there; gives whether it opened.
-bool HoverUntilTipOpens(HWND dialog, HWND over) {
-    const HWND tips = converter_dialog::TipControl(dialog);
+// The pointer comes to rest in the middle of a control.
+void RestPointerOn(HWND over) {
     RECT place{};
     GetWindowRect(over, &place);
     POINT point{(place.left + place.right) / 2, (place.top + place.bottom) / 2};
     SetCursorPos(point.x, point.y);
     ScreenToClient(over, &point);
     SendMessageW(over, WM_MOUSEMOVE, 0, MAKELPARAM(point.x, point.y));
+}
+
+// The pointer rests over a control until the window's tip opens there; gives whether it opened.
+bool HoverUntilTipOpens(HWND dialog, HWND over) {
+    const HWND tips = converter_dialog::TipControl(dialog);
+    RestPointerOn(over);
     for (int wait = 0; wait < 200 && !IsWindowVisible(tips); ++wait) {
         Pump(dialog);
         Sleep(10);
@@ -1009,12 +1014,7 @@ TEST(WindowsWindow, NoTipOpensOverAListThatDroppedWhileItWasOnItsWay) {
     for (const int list : {IDC_Combo3, IDC_Cbl_Month}) {
         SCOPED_TRACE(list);
         const HWND box = window.Control(list);
-        RECT place{};
-        GetWindowRect(box, &place);
-        POINT point{(place.left + place.right) / 2, (place.top + place.bottom) / 2};
-        SetCursorPos(point.x, point.y);
-        ScreenToClient(box, &point);
-        SendMessageW(box, WM_MOUSEMOVE, 0, MAKELPARAM(point.x, point.y));
+        RestPointerOn(box);
         SendMessageW(box, CB_SHOWDROPDOWN, TRUE, 0);
         for (int wait = 0; wait < 60; ++wait) {
             Pump(window.dialog);
