@@ -915,6 +915,16 @@ struct TipTexts {
     static std::wstring Shown() { return shown; }
 };
 
+// The window's tooltip control, made to open a tip after the pointer rests for that many milliseconds and to keep it
+// open for a minute.
+HWND TipsOpeningAfter(HWND dialog, int milliseconds) {
+    const HWND tips = converter_dialog::TipControl(dialog);
+    if (!tips) return nullptr;
+    SendMessageW(tips, TTM_SETDELAYTIME, TTDT_INITIAL, milliseconds);
+    SendMessageW(tips, TTM_SETDELAYTIME, TTDT_AUTOPOP, 60000);
+    return tips;
+}
+
 // The pointer comes to rest in the middle of a control.
 void RestPointerOn(HWND over) {
     RECT place{};
@@ -940,10 +950,8 @@ bool HoverUntilTipOpens(HWND dialog, HWND over) {
 TEST(WindowsWindow, AnOpenTipKeepsUpWithWhatItDescribes) {
     Window window;
     window.Open(std::chrono::year{2020} / 5 / 5);
-    const HWND tips = converter_dialog::TipControl(window.dialog);
+    const HWND tips = TipsOpeningAfter(window.dialog, 10);
     ASSERT_TRUE(tips);
-    SendMessageW(tips, TTM_SETDELAYTIME, TTDT_INITIAL, 10);
-    SendMessageW(tips, TTM_SETDELAYTIME, TTDT_AUTOPOP, 60000);
     ASSERT_TRUE(SetWindowSubclass(window.dialog, TipTexts::Watch, 0, 0));
     window.FillLunar({u"2014", u"十", u"初一"});
     SetFocus(window.Control(IDC_Command1));  // as when the window opens: the focus leaves a button to type
@@ -984,10 +992,8 @@ TEST(WindowsWindow, AnOpenTipKeepsUpWithWhatItDescribes) {
 TEST(WindowsWindow, NoTipOverAnOpenList) {
     Window window;
     window.Open(std::chrono::year{2020} / 5 / 5);
-    const HWND tips = converter_dialog::TipControl(window.dialog);
+    const HWND tips = TipsOpeningAfter(window.dialog, 10);
     ASSERT_TRUE(tips);
-    SendMessageW(tips, TTM_SETDELAYTIME, TTDT_INITIAL, 10);
-    SendMessageW(tips, TTM_SETDELAYTIME, TTDT_AUTOPOP, 60000);
     const HWND yearField = Window::EditOf(window.Control(IDC_Cbl_Year));
     for (const int list : {IDC_Cbl_Month, IDC_Combo3}) {
         SCOPED_TRACE(list);
@@ -1007,10 +1013,8 @@ TEST(WindowsWindow, NoTipOverAnOpenList) {
 TEST(WindowsWindow, NoTipOpensOverAListThatDroppedWhileItWasOnItsWay) {
     Window window;
     window.Open(std::chrono::year{2014} / 10 / 24);
-    const HWND tips = converter_dialog::TipControl(window.dialog);
+    const HWND tips = TipsOpeningAfter(window.dialog, 200);
     ASSERT_TRUE(tips);
-    SendMessageW(tips, TTM_SETDELAYTIME, TTDT_INITIAL, 200);
-    SendMessageW(tips, TTM_SETDELAYTIME, TTDT_AUTOPOP, 60000);
     for (const int list : {IDC_Combo3, IDC_Cbl_Month}) {
         SCOPED_TRACE(list);
         const HWND box = window.Control(list);
