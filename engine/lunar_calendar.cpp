@@ -191,16 +191,6 @@ constexpr bool SolarTermTableIsWellFormed() {
 }
 static_assert(SolarTermTableIsWellFormed(), "every entry of the solar term table must be readable");
 
-// The length of a regular lunar month of the table; nothing outside it.
-std::optional<int> RegularMonthLength(int year, int month) {
-    if (year < FirstTableYear || year > LastTableYear || month < 1 || month > 12) return std::nullopt;
-    const detail::YearLayout& layout = TableLayouts[static_cast<std::size_t>(year - FirstTableYear)];
-    // A leap month earlier in the year stands before this one.
-    const int position = month - 1 + (layout.leapMonth > 0 && month > layout.leapMonth ? 1 : 0);
-    if (position >= layout.monthCount) return std::nullopt;
-    return layout.MonthLength(position);
-}
-
 }  // namespace
 
 std::u16string_view SolarTermName(std::chrono::year_month_day date) noexcept {
@@ -219,10 +209,9 @@ std::u16string_view SolarTermName(std::chrono::year_month_day date) noexcept {
 
 std::u16string_view LunarFestivalName(int year, int month, int day, bool leap) noexcept {
     // A festival is kept on the regular month; the leap month that follows it has none.
-    if (leap || day < 1) return {};
-    const auto length = RegularMonthLength(year, month);
-    if (!length || day > *length) return {};
-    if (month == 12 && day == *length) return NewYearsEveName;
+    if (leap || !ToSolar({year, month, false, day})) return {};
+    // 除夕 is the last day of 腊月, the day after which the month has none.
+    if (month == 12 && !ToSolar({year, month, false, day + 1})) return NewYearsEveName;
     for (const LunarFestival& festival : LunarFestivals) {
         if (festival.month == month && festival.day == day) return festival.name;
     }
