@@ -57,6 +57,26 @@ void Pump(HWND dialog) {
     }
 }
 
+// Measures with a window's device context in the font the window draws its text in: measure(dc) gives the result.
+template <typename Measure>
+auto InFontOf(HWND window, Measure measure) {
+    const HDC dc = GetDC(window);
+    const HGDIOBJ old = SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessageW(window, WM_GETFONT, 0, 0)));
+    const auto result = measure(dc);
+    SelectObject(dc, old);
+    ReleaseDC(window, dc);
+    return result;
+}
+
+// The metrics of the font a window draws its text in.
+TEXTMETRICW FontMetricsOf(HWND window) {
+    return InFontOf(window, [](HDC dc) {
+        TEXTMETRICW metrics{};
+        GetTextMetricsW(dc, &metrics);
+        return metrics;
+    });
+}
+
 // The room a box's title bar has for its caption, and what its caption needs.
 template <typename Seen>
 void MeasureCaption(HWND box, Seen& shown) {
@@ -522,12 +542,7 @@ TEST(WindowsWindow, BoxesCentreTheirText) {
         if (const HWND edit = Window::EditOf(box); edit && edit != box) {
             RECT format{};
             SendMessageW(edit, EM_GETRECT, 0, reinterpret_cast<LPARAM>(&format));
-            TEXTMETRICW metrics{};
-            const HDC dc = GetDC(edit);
-            const HGDIOBJ old = SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessageW(edit, WM_GETFONT, 0, 0)));
-            GetTextMetricsW(dc, &metrics);
-            SelectObject(dc, old);
-            ReleaseDC(edit, dc);
+            const TEXTMETRICW metrics = FontMetricsOf(edit);
             POINT top{0, format.top};
             ClientToScreen(edit, &top);
             textTop = top.y;
@@ -632,12 +647,7 @@ TEST(WindowsWindow, TipsShowTheirSecondLineBelowTheFirst) {
     const int oneLine = openTipHeight(IDC_Combo1);     // 丙午年（马年）
     const int twoLines = openTipHeight(IDC_Cbl_Year);  // 星期二, 冬至
     EXPECT_EQ(TipOpenedOver(window.dialog, window.Control(IDC_Cbl_Year)), L"星期二\n冬至");
-    TEXTMETRICW metrics{};
-    const HDC dc = GetDC(tips);
-    const HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(tips, WM_GETFONT, 0, 0)));
-    GetTextMetricsW(dc, &metrics);
-    SelectObject(dc, old);
-    ReleaseDC(tips, dc);
+    const TEXTMETRICW metrics = FontMetricsOf(tips);
     EXPECT_GT(oneLine, 0);
     EXPECT_GE(twoLines - oneLine, metrics.tmHeight) << oneLine << " and " << twoLines << " pixels high";
     EXPECT_GT(SendMessageW(tips, TTM_GETMAXTIPWIDTH, 0, 0), tipWidth);
@@ -1100,17 +1110,17 @@ TEST(WindowsWindow, DigitsShowWhateverFacesAreFound) {
     for (const int id : {IDC_Cbl_Year, IDC_Combo1, IDC_Frame1, IDC_Command1}) {
         SCOPED_TRACE(id);
         const HWND control = window.Control(id);
-        const HDC dc = GetDC(control);
-        const HGDIOBJ old = SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessageW(control, WM_GETFONT, 0, 0)));
-        wchar_t used[LF_FACESIZE] = {};
-        GetTextFaceW(dc, LF_FACESIZE, used);
-        TEXTMETRICW metrics{};
-        GetTextMetricsW(dc, &metrics);
-        constexpr wchar_t Digits[] = L"0123456789";
-        WORD glyphs[10] = {};
-        GetGlyphIndicesW(dc, Digits, 10, glyphs, GGI_MARK_NONEXISTING_GLYPHS);
-        SelectObject(dc, old);
-        ReleaseDC(control, dc);
+        const std::wstring used = InFontOf(control, [](HDC dc) {
+            wchar_t face[LF_FACESIZE] = {};
+            GetTextFaceW(dc, LF_FACESIZE, face);
+            return std::wstring(face);
+        });
+        const TEXTMETRICW metrics = FontMetricsOf(control);
+        const std::array<WORD, 10> glyphs = InFontOf(control, [](HDC dc) {
+            std::array<WORD, 10> found{};
+            GetGlyphIndicesW(dc, L"0123456789", 10, found.data(), GGI_MARK_NONEXISTING_GLYPHS);
+            return found;
+        });
         EXPECT_EQ(std::count(std::begin(glyphs), std::end(glyphs), WORD{0xFFFF}), 0) << Narrow(used);
         // A line of the face fits a box's field, or its digits are drawn below the field and the frames' titles
         // cut the frames apart.
@@ -1135,13 +1145,12 @@ TEST(WindowsWindow, DigitsShowWhateverFacesAreFound) {
         RECT room = info.rcItem;  // a choice-only box draws its text two pixels (at 96 dpi) into this
         room.left += MulDiv(2, static_cast<int>(GetDpiForWindow(window.dialog)), 96);
         if (editable) SendMessageW(edit, EM_GETRECT, 0, reinterpret_cast<LPARAM>(&room));
-        const HDC dc = GetDC(control);
-        const HGDIOBJ old = SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessageW(control, WM_GETFONT, 0, 0)));
         const std::wstring text = Wide(widest->widestText);
-        SIZE extent{};
-        GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &extent);
-        SelectObject(dc, old);
-        ReleaseDC(control, dc);
+        const SIZE extent = InFontOf(control, [&](HDC dc) {
+            SIZE size{};
+            GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
+            return size;
+        });
         EXPECT_LE(extent.cx, room.right - room.left);
     }
 }
