@@ -5,11 +5,7 @@
 
 #include "converter_window.h"
 #include "group_tip.h"
-
-QString ShownText(const QComboBox* box) {
-    if (!box->isEditable() && box->currentIndex() < 0) return box->placeholderText();
-    return box->currentText();
-}
+#include "qt_form_box.h"
 
 namespace {
 
@@ -66,7 +62,7 @@ private:
     const QComboBox* Box() const { return static_cast<const QComboBox*>(object()); }
 };
 
-// The form file names the boxes while it creates them, so the boxes are known by that name and their window.
+// The converter window's boxes, known by their class and their window; their names are the design table's.
 QAccessibleInterface* NamedComboBoxFactory(const QString& className, QObject* object) {
     if (className != QLatin1String("QComboBox")) return nullptr;
     auto* box = qobject_cast<QComboBox*>(object);

@@ -3,8 +3,12 @@
 #include <QLineEdit>
 #include <QSignalBlocker>
 
-#include "named_combo_box_accessible.h"
 #include "qt_text.h"
+
+QString ShownText(const QComboBox* box) {
+    if (!box->isEditable() && box->currentIndex() < 0) return box->placeholderText();
+    return box->currentText();
+}
 
 std::u16string QtFormBox::ShownText() const {
     return ToU16(::ShownText(box_));
@@ -16,7 +20,7 @@ void QtFormBox::ShowText(std::u16string_view text) {
         return;
     }
     // A text outside the list (the lunar year 1899) is shown as the placeholder and becomes no item.
-    const int index = box_->findText(ToQString(text));
+    const int index = FindItem(text);
     box_->setPlaceholderText(index < 0 ? ToQString(text) : QString());
     box_->setCurrentIndex(index);
 }

@@ -2,8 +2,12 @@
 #pragma once
 
 #include <QComboBox>
+#include <QString>
 
 #include "converter_form.h"
+
+// The shown text of a box: a choice-only box shows a text outside its list (the lunar year 1899) as its placeholder.
+QString ShownText(const QComboBox* box);
 
 class QtFormBox : public converter_form::FormBox {
 public:

@@ -32,11 +32,12 @@ void Step(Dialog& dialog, HWND control, Win32FormBox& box, WPARAM wParam) {
         ScrollOpenList(control, notches);
         return;
     }
-    const int index = std::clamp(box.CurrentIndex() - notches, 0, box.ItemCount() - 1);
-    if (notches == 0 || index < 0 || index == box.CurrentIndex()) return;
+    const int count = box.ItemCount();
+    if (notches == 0 || count == 0) return;  // an empty list (a day list of no month) has nothing to step to
+    const int index = std::clamp(box.CurrentIndex() - notches, 0, count - 1);
+    if (index == box.CurrentIndex()) return;
     box.SelectItem(index);
-    if (&box == dialog.Cbl_Month.get()) dialog.form->Cbl_Month_Click();
-    if (&box == dialog.Combo2.get()) dialog.form->Combo2_Click();
+    RunMonthClick(dialog, box);
     RefreshOpenTip(dialog);
 }
 

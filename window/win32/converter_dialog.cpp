@@ -107,7 +107,7 @@ void MonthBoxNotified(Dialog& dialog, int code, HWND control) {
     const int chosen = box ? box->CurrentIndex() : -1;
     if (chosen < 0) return;
     box->SelectItem(chosen);
-    box == dialog.Combo2.get() ? dialog.form->Combo2_Click() : dialog.form->Cbl_Month_Click();
+    RunMonthClick(dialog, *box);
 }
 
 // Enter presses the focused button. The dialog keys send the default button's command, and IDOK where there is
@@ -141,9 +141,7 @@ INT_PTR HandleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
                 if (Win32FormBox* box = dialog->BoxOf(control)) dialog->form->TextEdited(*box);
             }
             // A button's codes share their values with a box's (BN_KILLFOCUS is CBN_DROPDOWN): only a box drops.
-            if ((code == CBN_DROPDOWN || code == CBN_CLOSEUP) && dialog->BoxOf(control)) {
-                ListDroppedDown(*dialog, code == CBN_DROPDOWN);
-            }
+            if (code == CBN_DROPDOWN && dialog->BoxOf(control)) ListDroppedDown(*dialog);
             // A box tells of a step before it shows the item: the tip follows once it does.
             if (code == CBN_EDITCHANGE || code == CBN_SELCHANGE || code == BN_CLICKED) {
                 PostMessageW(window, RefreshTipMessage, 0, 0);

@@ -2,6 +2,7 @@
 // names the design gives them, with what the design table says of each.
 #pragma once
 
+#include <iterator>
 #include <optional>
 #include <string_view>
 
@@ -18,6 +19,22 @@ inline constexpr DesignControl BoxControls[] = {{IDC_Cbl_Year, u"Cbl_Year"}, {ID
                                                 {IDC_Cbl_day, u"Cbl_day"},   {IDC_Combo1, u"Combo1"},
                                                 {IDC_Combo2, u"Combo2"},     {IDC_Combo3, u"Combo3"}};
 inline constexpr DesignControl GroupControls[] = {{IDC_Frame1, u"Frame1"}, {IDC_Frame2, u"Frame2"}};
+
+// A name the table does not know would leave a box without its kind, name and tip: none may slip through.
+constexpr bool EveryControlIsInTheDesign() {
+    for (const DesignControl& box : BoxControls) {
+        if (!window_design::BoxNamed(box.name)) return false;
+    }
+    for (const DesignControl& control : GroupControls) {
+        bool found = false;
+        for (const window_design::GroupDesign& group : window_design::Groups)
+            found = found || group.name == control.name;
+        if (!found) return false;
+    }
+    return std::size(BoxControls) == std::size(window_design::Boxes) &&
+           std::size(GroupControls) == std::size(window_design::Groups);
+}
+static_assert(EveryControlIsInTheDesign(), "the dialog's boxes and groups are the design table's");
 
 // What the design says of the box with this identifier, or nothing where it is no box.
 constexpr const window_design::BoxDesign* BoxDesignOf(int id) {

@@ -72,8 +72,8 @@ void PlaceTips(const Dialog& dialog) {
 }
 
 void FillTip(Dialog& dialog, NMTTDISPINFOW& request) {
-    // A tip may have been on its way when a list dropped (the pointer rested on the box just before the click that
-    // opened it): with no text it does not open over the list.
+    // No tip over an open list, also none that was on its way when the list dropped (the pointer rested on the box
+    // just before the click that opened it): with no text it does not open.
     const bool listDropped = std::any_of(std::begin(BoxControls), std::end(BoxControls), [&](const DesignControl& box) {
         return SendDlgItemMessageW(dialog.window, box.id, CB_GETDROPPEDSTATE, 0, 0) != 0;
     });
@@ -98,10 +98,8 @@ void RefreshOpenTip(Dialog& dialog) {
     SendMessageW(dialog.tips, TTM_UPDATETIPTEXTW, 0, reinterpret_cast<LPARAM>(&tool));
 }
 
-void ListDroppedDown(const Dialog& dialog, bool dropped) {
-    if (!dialog.tips) return;
-    if (dropped) SendMessageW(dialog.tips, TTM_POP, 0, 0);
-    SendMessageW(dialog.tips, TTM_ACTIVATE, !dropped, 0);
+void ListDroppedDown(const Dialog& dialog) {
+    if (dialog.tips) SendMessageW(dialog.tips, TTM_POP, 0, 0);
 }
 
 }  // namespace converter_dialog

@@ -28,7 +28,8 @@ void FillTip(Dialog& dialog, NMTTDISPINFOW& request);
 // text, asked for as when it opened, or closes where there is none now.
 void RefreshOpenTip(Dialog& dialog);
 
-// A dropped list is a window of its own over the dialog: no tip may cover its items while it is open.
-void ListDroppedDown(const Dialog& dialog, bool dropped);
+// A dropped list is a window of its own over the dialog: the tip that is open closes, and while the list is open no
+// tip has a text (FillTip), so none opens over its items.
+void ListDroppedDown(const Dialog& dialog);
 
 }  // namespace converter_dialog

@@ -25,8 +25,6 @@ Function Lookup(HMODULE library, const char* name) {
 // The libraries' functions, or none where they cannot be loaded.
 const AccessibilityLibraries* Libraries() {
     static const AccessibilityLibraries libraries = [] {
-        // LresultFromObject hands the object over through COM, which this thread then needs.
-        CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
         // From the system's folder only: the program may be started from a folder holding other DLLs of that name.
         const HMODULE oleacc = LoadLibraryExW(L"oleacc.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32),
                       oleaut32 = LoadLibraryExW(L"oleaut32.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
@@ -56,7 +54,7 @@ public:
             AddRef();
             return S_OK;
         }
-        if (standard_) return standard_ ? standard_->QueryInterface(id, object) : E_NOTIMPL;
+        if (standard_) return standard_->QueryInterface(id, object);
         *object = nullptr;
         return E_NOINTERFACE;
     }
