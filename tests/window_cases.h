@@ -250,6 +250,9 @@ inline const std::vector<WindowCase>& Cases() {
         ToSolar("to a day below ten", G(u"2014", u"九", u"十二"), G(u"2014", u"10", u"05"), u"九", 31),
         ToSolar("past 2100", G(u"2100", u"腊", u"廿九"), G(u"2101", u"1", u"28"), u"腊", 31),
         ToSolar("the month's last character counts", G(u"2014", u"十二", u"初一"), G(u"2014", u"3", u"01"), u"二", 31),
+        // A month text that names no month ("2" is none of its names) converts the month chosen before: the
+        // window opened in the fourth month.
+        ToSolar("a month that names none", G(u"2014", u"2", u"初一"), G(u"2014", u"4", u"29"), u"2", 30),
         ToSolar("into February", G(u"2014", u"正", u"十五"), G(u"2014", u"2", u"14"), u"正", 28),
         ToSolar("a long leap month", G(u"2017", u"闰六", u"三十"), G(u"2017", u"8", u"21"), u"闰六", 31),
 

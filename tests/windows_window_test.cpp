@@ -1334,8 +1334,7 @@ private:
         const std::u16string& monthText = lunar.month;
         const bool leap = monthText.starts_with(u"闰");
         const int named = monthText.empty() ? -1 : Find(IDC_Combo2, monthText.substr(monthText.size() - 1));
-        const int month =
-            (named >= 0 ? named : static_cast<int>(SendMessageW(window_.Control(IDC_Combo2), CB_GETCURSEL, 0, 0))) + 1;
+        const int month = (named >= 0 ? named : converter_dialog::CurrentItem(window_.dialog, IDC_Combo2)) + 1;
         const int day = Find(IDC_Combo3, lunar.day) + 1;
         int year = 0;
         for (const char16_t c : lunar.year)

@@ -97,17 +97,19 @@ void InitDialog(HWND window, const Start& start) {
     PostMessageW(window, AddTipsMessage, 0, 0);
 }
 
-// A month box's Click: a choice from its list (the list closes on it), or a step by key or wheel with the list
-// closed. Moving through the open list chooses nothing yet. Windows tells of the choice before it writes the
-// item into the box, so the box is made to show it first: the handler reads the box's text.
-void MonthBoxNotified(Dialog& dialog, int code, HWND control) {
-    const bool listOpen = SendMessageW(control, CB_GETDROPPEDSTATE, 0, 0) != 0;
-    if (code != CBN_SELENDOK && (code != CBN_SELCHANGE || listOpen)) return;
-    Win32FormBox* box = dialog.BoxOf(control);
-    const int chosen = box ? box->CurrentIndex() : -1;
+// A choice in a box: from its list (the list closes on it), or a step by key or wheel with the list closed.
+// Moving through the open list chooses nothing yet.
+bool IsChoice(int code, HWND box) {
+    return code == CBN_SELENDOK || (code == CBN_SELCHANGE && SendMessageW(box, CB_GETDROPPEDSTATE, 0, 0) == 0);
+}
+
+// A month box's Click. Windows tells of the choice before it writes the item into the box, so the box is made to
+// show it first: the handler reads the box's text.
+void MonthBoxChosen(Dialog& dialog, Win32FormBox& box) {
+    const int chosen = box.CurrentIndex();
     if (chosen < 0) return;
-    box->SelectItem(chosen);
-    RunMonthClick(dialog, *box);
+    box.SelectItem(chosen);
+    RunMonthClick(dialog, box);
 }
 
 // Enter presses the focused button. The dialog keys send the default button's command, and IDOK where there is
@@ -136,9 +138,15 @@ INT_PTR HandleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
             if ((id == IDC_Command1 || id == IDC_Command2) && (code == BN_SETFOCUS || code == BN_KILLFOCUS)) {
                 SendMessageW(window, DM_SETDEFID, code == BN_SETFOCUS ? id : IDOK, 0);
             }
-            if (id == IDC_Cbl_Month || id == IDC_Combo2) MonthBoxNotified(*dialog, code, control);
+            if (Win32FormBox* box = dialog->BoxOf(control); box && IsChoice(code, control)) {
+                box->TakeListChoice();
+                if (id == IDC_Cbl_Month || id == IDC_Combo2) MonthBoxChosen(*dialog, *box);
+            }
             if (code == CBN_EDITCHANGE) {
-                if (Win32FormBox* box = dialog->BoxOf(control)) dialog->form->TextEdited(*box);
+                if (Win32FormBox* box = dialog->BoxOf(control)) {
+                    dialog->form->TextEdited(*box);
+                    box->KeepSelectionOnChosenItem();
+                }
             }
             // A button's codes share their values with a box's (BN_KILLFOCUS is CBN_DROPDOWN): only a box drops.
             if (code == CBN_DROPDOWN && dialog->BoxOf(control)) ListDroppedDown(*dialog);
@@ -267,6 +275,12 @@ std::u16string ShownText(HWND window, int boxId) {
     const Dialog* dialog = DialogOf(window);
     const Win32FormBox* box = dialog ? dialog->BoxOf(GetDlgItem(window, boxId)) : nullptr;
     return box ? box->ShownText() : std::u16string();
+}
+
+int CurrentItem(HWND window, int boxId) {
+    const Dialog* dialog = DialogOf(window);
+    const Win32FormBox* box = dialog ? dialog->BoxOf(GetDlgItem(window, boxId)) : nullptr;
+    return box ? box->CurrentIndex() : -1;
 }
 
 }  // namespace converter_dialog

@@ -29,6 +29,10 @@ FontFaces FoundFontFaces(HWND window);
 // its items (the lunar year 1899), which Windows itself does not know of.
 std::u16string ShownText(HWND window, int boxId);
 
+// The item the box with this identifier stands for, or -1 for none. An editable box goes on standing for the item
+// chosen last while its typed text names none, though Windows' own selection is gone by then.
+int CurrentItem(HWND window, int boxId);
+
 // What hovering over the control with this identifier (a group or one of its boxes) shows now, or the empty text;
 // and the window's tooltip control.
 std::u16string TipText(HWND window, int controlId);

@@ -49,12 +49,23 @@ int Win32FormBox::FindItem(std::u16string_view text) const {
 }
 
 int Win32FormBox::CurrentIndex() const {
-    return static_cast<int>(SendMessageW(box_, CB_GETCURSEL, 0, 0));
+    return editable_ ? chosen_ : static_cast<int>(SendMessageW(box_, CB_GETCURSEL, 0, 0));
 }
 
 void Win32FormBox::SelectItem(int index) {
     outsideTheList_.clear();
     SendMessageW(box_, CB_SETCURSEL, static_cast<WPARAM>(index), 0);
+    chosen_ = index >= 0 && index < ItemCount() ? index : -1;
+}
+
+void Win32FormBox::TakeListChoice() {
+    const int selected = static_cast<int>(SendMessageW(box_, CB_GETCURSEL, 0, 0));
+    if (selected >= 0) chosen_ = selected;
+}
+
+void Win32FormBox::KeepSelectionOnChosenItem() {
+    if (!editable_ || chosen_ < 0) return;
+    if (SendMessageW(box_, CB_GETCURSEL, 0, 0) != chosen_) MarkCurrentItem(chosen_);
 }
 
 void Win32FormBox::MarkCurrentItem(int index) {
@@ -64,7 +75,7 @@ void Win32FormBox::MarkCurrentItem(int index) {
     DWORD selectionStart = 0, selectionEnd = 0;
     SendMessageW(box_, CB_GETEDITSEL, reinterpret_cast<WPARAM>(&selectionStart),
                  reinterpret_cast<LPARAM>(&selectionEnd));
-    SendMessageW(box_, CB_SETCURSEL, static_cast<WPARAM>(index), 0);
+    SelectItem(index);
     if (WindowText(box_) != shown) SetWindowTextW(box_, shown.c_str());
     SendMessageW(box_, CB_SETEDITSEL, 0, MAKELPARAM(selectionStart, selectionEnd));
 }
@@ -78,6 +89,7 @@ void Win32FormBox::ReplaceItems(const std::vector<std::u16string>& items) {
     }
     SendMessageW(box_, WM_SETREDRAW, TRUE, 0);
     outsideTheList_.clear();
+    chosen_ = -1;
     InvalidateRect(box_, nullptr, TRUE);
 }
 

@@ -25,6 +25,13 @@ public:
     void MarkCurrentItem(int index) override;
     void ReplaceItems(const std::vector<std::u16string>& items) override;
 
+    // A choice from the open list, or a step by key with the list closed, as the box tells of it: where it is an
+    // item, the box stands for it from now on.
+    void TakeListChoice();
+    // After the user's typing, which moves Windows' selection to the first item the text begins, or to none: the
+    // selection goes back to the item the box stands for, the text and the caret kept.
+    void KeepSelectionOnChosenItem();
+
     HWND Handle() const { return box_; }
     const std::u16string& OutsideTheList() const { return outsideTheList_; }
 
@@ -32,6 +39,9 @@ private:
     HWND box_;
     bool editable_;
     std::u16string outsideTheList_;
+    // The item an editable box stands for. Windows drops the box's selection as soon as the typed text begins no
+    // item, but the form goes on from the item chosen before, as it does over any toolkit's box.
+    int chosen_ = -1;
 };
 
 }  // namespace converter_dialog
