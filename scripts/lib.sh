@@ -38,8 +38,6 @@ install_packages() {
     DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
-# start_virtual_display [SCREEN]: starts Xvfb on a free display (SCREEN like 1024x768x24), exports DISPLAY and
-# sets xvfb_pid, which the caller stops.
 # Wine names files on the Unix side in the encoding of the caller's locale: under LANG=C the Chinese names the
 # Windows program and its installer write (the Start-menu entry 岚舟阴阳历转换.lnk) are not the names the checks
 # look for. The Wine checks run in a UTF-8 locale whatever the caller's; C.UTF-8 is part of every Debian libc.
@@ -48,6 +46,8 @@ use_utf8_locale() {
     unset LANGUAGE
 }
 
+# start_virtual_display [SCREEN]: starts Xvfb on a free display (SCREEN like 1024x768x24), exports DISPLAY and
+# sets xvfb_pid, which the caller stops.
 start_virtual_display() {
     local display_file
     display_file="$(mktemp)"
