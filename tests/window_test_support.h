@@ -31,7 +31,7 @@ inline QStringList Items(const QComboBox* box) {
 
 inline QStringList Numbers(int first, int last) {
     QStringList numbers;
-    for (int n = first; n <= last; ++n) numbers << QString::number(n);
+    for (const std::u16string& number : window_test_text::Numbers(first, last)) numbers << Q(number);
     return numbers;
 }
 

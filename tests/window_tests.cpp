@@ -234,14 +234,11 @@ private slots:
                 Box("Combo2")->isEditable());
         QVERIFY(!Box("Combo1")->isEditable() && !Box("Combo3")->isEditable());
         // Every box of the design table is in the form file under its name, of the table's kind and named by it.
-        const auto q = [](std::u16string_view text) {
-            return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
-        };
         for (const window_design::BoxDesign& design : window_design::Boxes) {
-            const auto* box = form->findChild<QComboBox*>(q(design.name));
-            QVERIFY2(box, qPrintable(q(design.name)));
+            const auto* box = form->findChild<QComboBox*>(Q(design.name));
+            QVERIFY2(box, qPrintable(Q(design.name)));
             QCOMPARE(box->isEditable(), design.editable);
-            QCOMPARE(box->accessibleName(), q(design.accessibleName));
+            QCOMPARE(box->accessibleName(), Q(design.accessibleName));
         }
     }
 
