@@ -38,9 +38,10 @@ install_packages() {
     DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
-# Wine names files on the Unix side in the encoding of the caller's locale: under LANG=C the Chinese names the
-# Windows program and its installer write (the Start-menu entry 岚舟阴阳历转换.lnk) are not the names the checks
-# look for. The Wine checks run in a UTF-8 locale whatever the caller's; C.UTF-8 is part of every Debian libc.
+# Wine converts between Windows' texts and the Unix side in the encoding of the caller's locale: under LANG=C the
+# Chinese file names the installer writes (the Start-menu entry 岚舟阴阳历转换.lnk) are not the names the checks look
+# for, and a Chinese argument (a font replacement named 宋体) reaches Windows garbled. Whatever runs Wine with such
+# texts runs in a UTF-8 locale whatever the caller's; C.UTF-8 is part of every Debian libc.
 use_utf8_locale() {
     export LC_ALL=C.UTF-8
     unset LANGUAGE
