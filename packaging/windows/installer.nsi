@@ -61,17 +61,7 @@ VIAddVersionKey /LANG=${LANG_SIMPCHINESE} "FileDescription" "${NAME} ${VERSION} 
 VIAddVersionKey /LANG=${LANG_SIMPCHINESE} "FileVersion" "${VERSION}"
 VIAddVersionKey /LANG=${LANG_SIMPCHINESE} "LegalCopyright" "© 2026 ${PUBLISHER}"
 
-; Adds a file's size in KiB, rounded up as the directory page counts it, to the running total in $R0.
-!macro AddInstalledSize FILE
-    FileOpen $R1 "${FILE}" r
-    FileSeek $R1 0 END $R2
-    FileClose $R1
-    IntOp $R2 $R2 + 1023
-    IntOp $R2 $R2 / 1024
-    IntOp $R0 $R0 + $R2
-!macroend
-
-Section "Install"
+Section "Install" SectionInstall
     ; The directory page counts the files a section holds; the uninstaller is written, not held.
     AddSize ${UNINSTALLER_KIB}
     SetOutPath "$INSTDIR"
@@ -88,10 +78,8 @@ Section "Install"
     WriteRegStr HKCU "${UNINSTALL_KEY}" "QuietUninstallString" '"$INSTDIR\uninstall.exe" /S'
     WriteRegDWORD HKCU "${UNINSTALL_KEY}" "NoModify" 1
     WriteRegDWORD HKCU "${UNINSTALL_KEY}" "NoRepair" 1
-    ; Apps shows the size of what was installed, counted as the directory page counted it.
-    StrCpy $R0 0
-    !insertmacro AddInstalledSize "$INSTDIR\lunar_converter.exe"
-    !insertmacro AddInstalledSize "$INSTDIR\uninstall.exe"
+    ; Apps shows the size the directory page asked for: the files this section holds and the uninstaller.
+    SectionGetSize ${SectionInstall} $R0
     WriteRegDWORD HKCU "${UNINSTALL_KEY}" "EstimatedSize" $R0
 SectionEnd
 

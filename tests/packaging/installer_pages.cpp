@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "windows_text.h"
+
 namespace {
 
 constexpr int NextButton = 1, CancelButton = 2;  // the installer's own buttons, on its outer window
@@ -24,12 +26,6 @@ std::string Utf8(const std::wstring& text) {
         if (c == '\r' || c == '\n') c = ' ';
     }
     return bytes;
-}
-
-std::wstring TextOf(HWND window) {
-    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
-    text.resize(static_cast<std::size_t>(GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
-    return text;
 }
 
 struct Search {
@@ -66,14 +62,14 @@ BOOL CALLBACK WriteDownControl(HWND control, LPARAM data) {
         std::snprintf(line, sizeof(line), "picture %ld %ld %ld %ld", place.left, place.top, place.right, place.bottom);
         page.lines.emplace_back(line);
     }
-    const std::wstring text = TextOf(control);
+    const std::wstring text = windows_text::WindowText(control);
     if (!text.empty()) page.lines.push_back("text " + Utf8(className) + " " + Utf8(text));
     return TRUE;
 }
 
 Page WriteDown(HWND installer) {
     Page page;
-    page.lines.push_back("caption " + Utf8(TextOf(installer)));
+    page.lines.push_back("caption " + Utf8(windows_text::WindowText(installer)));
     EnumChildWindows(installer, WriteDownControl, reinterpret_cast<LPARAM>(&page));
     return page;
 }
