@@ -734,12 +734,18 @@ TEST(WindowsWindow, BoxesAreWhatTheDesignTableSays) {
 TEST(WindowsWindow, TheWheelStepsFromTheShownItem) {
     Window window;
     window.Open(std::chrono::year{2026} / 1 / 22);
-    const auto wheel = [&](HWND over, int notches) {
-        SendMessageW(over, WM_MOUSEWHEEL, MAKEWPARAM(0, -notches * WHEEL_DELTA), 0);
+    const auto turn = [&](HWND over, int delta) {
+        SendMessageW(over, WM_MOUSEWHEEL, MAKEWPARAM(0, delta), 0);
         Pump(window.dialog);
     };
+    const auto wheel = [&](HWND over, int notches) { turn(over, -notches * WHEEL_DELTA); };
     wheel(window.Control(IDC_Cbl_day), 1);
     EXPECT_EQ(window.Shown(IDC_Cbl_day), u"23");
+    // A fine wheel or a touchpad turns a notch in parts: the box steps once they make a whole notch.
+    for (const char16_t* shown : {u"23", u"23", u"24"}) {
+        turn(window.Control(IDC_Cbl_day), -WHEEL_DELTA / 3);
+        EXPECT_EQ(window.Shown(IDC_Cbl_day), shown);
+    }
     wheel(Window::EditOf(window.Control(IDC_Cbl_Year)), -2);
     EXPECT_EQ(window.Shown(IDC_Cbl_Year), u"2024");
     wheel(Window::EditOf(window.Control(IDC_Cbl_Month)), 1);  // to February of 2024: the day list follows at once

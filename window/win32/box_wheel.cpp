@@ -26,8 +26,17 @@ void ScrollOpenList(HWND box, int notches) {
     SendMessageW(info.hwndList, LB_SETTOPINDEX, static_cast<WPARAM>(std::clamp(top - notches * step, 0, count - 1)), 0);
 }
 
+// The whole notches turned over the box, this message's with the parts turned before over the same box.
+int WholeNotches(Dialog& dialog, HWND control, WPARAM wParam) {
+    if (dialog.wheelBox != control) dialog.wheelPart = 0;
+    dialog.wheelBox = control;
+    const int turned = dialog.wheelPart + GET_WHEEL_DELTA_WPARAM(wParam);
+    dialog.wheelPart = turned % WHEEL_DELTA;
+    return turned / WHEEL_DELTA;
+}
+
 void Step(Dialog& dialog, HWND control, Win32FormBox& box, WPARAM wParam) {
-    const int notches = GET_WHEEL_DELTA_WPARAM(wParam) / WHEEL_DELTA;
+    const int notches = WholeNotches(dialog, control, wParam);
     if (SendMessageW(control, CB_GETDROPPEDSTATE, 0, 0)) {
         ScrollOpenList(control, notches);
         return;

@@ -38,6 +38,9 @@ struct Dialog {
     std::unique_ptr<converter_form::ConverterForm> form;
     HWND tips = nullptr;   // the tooltip control, a window of its own that the dialog owns
     std::wstring tipText;  // the text of the tip now open
+    // A fine wheel or a touchpad turns a notch in parts: what it has turned so far short of a notch, over this box.
+    HWND wheelBox = nullptr;
+    int wheelPart = 0;
 
     Dialog() = default;
     Dialog(const Dialog&) = delete;

@@ -59,6 +59,7 @@ void Win32FormBox::SelectItem(int index) {
 }
 
 void Win32FormBox::TakeListChoice() {
+    if (!editable_) return;  // a choice-only box's selection is its choice
     const int selected = static_cast<int>(SendMessageW(box_, CB_GETCURSEL, 0, 0));
     if (selected >= 0) chosen_ = selected;
 }

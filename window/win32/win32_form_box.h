@@ -28,8 +28,8 @@ public:
     // A choice from the open list, or a step by key with the list closed, as the box tells of it: where it is an
     // item, the box stands for it from now on.
     void TakeListChoice();
-    // After the user's typing, which moves Windows' selection to the first item the text begins, or to none: the
-    // selection goes back to the item the box stands for, the text and the caret kept.
+    // After the user's typing, which takes Windows' selection away (or, with the list open, moves it to the first
+    // item the text begins): the selection goes back to the item the box stands for, the text and the caret kept.
     void KeepSelectionOnChosenItem();
 
     HWND Handle() const { return box_; }
@@ -39,8 +39,8 @@ private:
     HWND box_;
     bool editable_;
     std::u16string outsideTheList_;
-    // The item an editable box stands for. Windows drops the box's selection as soon as the typed text begins no
-    // item, but the form goes on from the item chosen before, as it does over any toolkit's box.
+    // The item an editable box stands for. Windows drops the box's selection as the user types, but the form goes
+    // on from the item chosen before where the text names none, as it does over any toolkit's box.
     int chosen_ = -1;
 };
 
