@@ -56,8 +56,7 @@ public:
     constexpr std::optional<ToSolarError> error() const noexcept { return error_; }
 
 private:
-    // The day as a number, which the caller turns into a date where it needs one: a result this small comes back
-    // in a register.
+    // The day as a number, which the caller turns into a date only where it needs one.
     std::chrono::sys_days day_{};
     std::optional<ToSolarError> error_;
 };

@@ -130,7 +130,6 @@ TEST(FillCalendarTables, RestoresTheMonthTables) {
 }
 
 TEST(SolarMonthLength, FollowsTheGregorianLeapYearRule) {
-    lc::FillCalendarTables();
     struct Case {
         std::int32_t year, month;
         std::int16_t days;
