@@ -758,6 +758,25 @@ TEST(WindowsWindow, TheWheelStepsFromTheShownItem) {
     EXPECT_EQ(window.Shown(IDC_Combo3), u"初一");
 }
 
+// Windows writes the first item the typed text begins into the box as its list opens, and tells nothing of it:
+// once the list closes again the box stands for what it shows, and the wheel goes on from there.
+TEST(WindowsWindow, AListOpenedAndClosedLeavesTheBoxOnWhatItShows) {
+    Window window;
+    window.Open(std::chrono::year{2026} / 1 / 22);
+    window.Type(IDC_Cbl_Year, u"20");
+    window.ShowList(IDC_Cbl_Year);
+    window.ShowList(IDC_Cbl_Year, false);
+    const std::u16string shown = window.Shown(IDC_Cbl_Year);
+    const auto items = window.Items(IDC_Cbl_Year);
+    const auto item = std::find(items.begin(), items.end(), shown);
+    // A text that is no item leaves the box on the year it showed before, 2026.
+    const std::size_t standsFor = item != items.end() ? static_cast<std::size_t>(item - items.begin()) : 126;
+    SendMessageW(Window::EditOf(window.Control(IDC_Cbl_Year)), WM_MOUSEWHEEL, MAKEWPARAM(0, -WHEEL_DELTA), 0);
+    Pump(window.dialog);
+    EXPECT_EQ(window.Shown(IDC_Cbl_Year), items.at(standsFor + 1)) << Wide(shown).size() << " units shown";
+    EXPECT_EQ(window.Current(IDC_Cbl_Year), static_cast<int>(standsFor + 1));
+}
+
 // The darkest grey (0 black, 255 white) of the pixels of a window inside a rectangle of its client area, as drawn
 // now.
 int DarkestGreyIn(HWND window, RECT place) {

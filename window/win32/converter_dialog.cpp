@@ -29,6 +29,7 @@ using windows_text::Wide;
 
 constexpr UINT AddTipsMessage = WM_APP + 1;
 constexpr UINT RefreshTipMessage = WM_APP + 2;
+constexpr UINT ListClosedMessage = WM_APP + 3;  // lParam: the box
 
 // What Create hands the dialog as it is made.
 struct Start {
@@ -112,6 +113,14 @@ void MonthBoxChosen(Dialog& dialog, Win32FormBox& box) {
     RunMonthClick(dialog, box);
 }
 
+// The box's text may have changed behind the form's back: by typing, or as its list opened or closed (Windows
+// writes the first item the text begins into the box as the list opens, and tells nothing of it). The form puts the
+// box on the item the text stands for, and Windows' selection follows.
+void FollowShownText(const Dialog& dialog, Win32FormBox& box) {
+    dialog.form->TextEdited(box);
+    box.KeepSelectionOnChosenItem();
+}
+
 // Enter presses the focused button. The dialog keys send the default button's command, and IDOK where there is
 // none: while a button has the focus it is the default one (BN_SETFOCUS below), and IDOK counts for the focused
 // button too, for the first moments when Windows has not yet told of the focus.
@@ -143,10 +152,12 @@ INT_PTR HandleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
                 if (id == IDC_Cbl_Month || id == IDC_Combo2) MonthBoxChosen(*dialog, *box);
             }
             if (code == CBN_EDITCHANGE) {
-                if (Win32FormBox* box = dialog->BoxOf(control)) {
-                    dialog->form->TextEdited(*box);
-                    box->KeepSelectionOnChosenItem();
-                }
+                if (Win32FormBox* box = dialog->BoxOf(control)) FollowShownText(*dialog, *box);
+            }
+            // Windows tells of a list closing before or after the choice made in it: the box's text is read once
+            // all of it is told.
+            if (code == CBN_CLOSEUP && dialog->BoxOf(control)) {
+                PostMessageW(window, ListClosedMessage, 0, reinterpret_cast<LPARAM>(control));
             }
             // A button's codes share their values with a box's (BN_KILLFOCUS is CBN_DROPDOWN): only a box drops.
             if (code == CBN_DROPDOWN && dialog->BoxOf(control)) ListDroppedDown(*dialog);
@@ -201,6 +212,11 @@ INT_PTR HandleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
             return TRUE;
         case RefreshTipMessage:
             if (dialog) RefreshOpenTip(*dialog);
+            return TRUE;
+        case ListClosedMessage:
+            if (Win32FormBox* box = dialog ? dialog->BoxOf(reinterpret_cast<HWND>(lParam)) : nullptr) {
+                FollowShownText(*dialog, *box);
+            }
             return TRUE;
         case WM_CLOSE:
             DestroyWindow(window);
