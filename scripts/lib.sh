@@ -34,8 +34,32 @@ install_packages() {
         sudo=(sudo)
     fi
     echo "Installing ${missing[*]}"
-    "${sudo[@]}" apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+    apt_get_waiting "${sudo[@]}" apt-get update -qq
+    apt_get_waiting "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends \
+        "${missing[@]}"
+}
+
+# apt_get_waiting [sudo] apt-get ARGS...: runs apt-get, waiting for another package manager to finish first, as a
+# fresh machine's unattended upgrades often run at boot. dpkg's own lock is waited for by apt (DPkg::Lock::Timeout);
+# the package lists' and the archives' locks are not, so a run refused for a lock held elsewhere is tried again once
+# the holder is gone, for up to an hour in all.
+apt_get_waiting() {
+    local errors status
+    errors="$(mktemp)"
+    for _ in $(seq 720); do
+        status=0
+        "$@" -o DPkg::Lock::Timeout=3600 2>"$errors" || status=$?
+        if [ "$status" -eq 0 ] || ! grep -q 'Could not get lock' "$errors"; then
+            cat "$errors" >&2
+            rm -f "$errors"
+            return "$status"
+        fi
+        sleep 5
+    done
+    cat "$errors" >&2
+    echo "Another package manager held its lock for an hour; gave up" >&2
+    rm -f "$errors"
+    return 1
 }
 
 # Wine converts between Windows' texts and the Unix side in the encoding of the caller's locale: under LANG=C the

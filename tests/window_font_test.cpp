@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QtTest>
 #include <memory>
 
@@ -28,24 +29,31 @@ bool WithoutChineseFaces() {
     return ExpectedFace() == u"none"_qs;
 }
 
-// Starts the program itself and gathers what it writes on standard error during its first `milliseconds`.
+// Starts the program itself on the test's display and gathers what it writes on standard error until its window
+// shows: it says what it has to say of its fonts before it shows the window.
 struct ProgramRun {
     QStringList ownLines;  // the lines the program writes itself, not the toolkit's
+    bool windowShown = false;
     bool stillRunning = false;
 };
 
-ProgramRun RunProgramFor(int milliseconds) {
-    QProcess program;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(u"QT_QPA_PLATFORM"_qs, u"offscreen"_qs);
-    program.setProcessEnvironment(environment);
-    program.start(QStringLiteral(LUNAR_CONVERTER_PROGRAM), {});
+ProgramRun RunProgramUntilItsWindowShows() {
     ProgramRun run;
-    if (!program.waitForStarted(10000)) return run;
-    QTest::qWait(milliseconds);
+    QProcess program;
+    program.start(QStringLiteral(LUNAR_CONVERTER_PROGRAM), {});
+    if (!program.waitForStarted(LongWait)) return run;
+    // xdotool waits for a visible window with the program's process number (Qt gives it _NET_WM_PID).
+    QProcess search;
+    search.start(QStandardPaths::findExecutable(u"xdotool"_qs),
+                 {u"search"_qs, u"--sync"_qs, u"--onlyvisible"_qs, u"--pid"_qs, QString::number(program.processId())});
+    run.windowShown = search.waitForFinished(LongWait) && search.exitCode() == 0;
+    if (search.state() != QProcess::NotRunning) {
+        search.kill();
+        search.waitForFinished(LongWait);
+    }
     run.stillRunning = program.state() == QProcess::Running;
     program.kill();
-    program.waitForFinished(10000);
+    program.waitForFinished(LongWait);
     for (const QString& line : QString::fromUtf8(program.readAllStandardError()).split(u'\n')) {
         if (line.startsWith(u"lunar_converter:"_qs)) run.ownLines << line;
     }
@@ -131,7 +139,7 @@ private slots:
         lunar_calendar::FillCalendarTables();
         form = std::make_unique<Form1>(QDate(2026, 12, 22));
         form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        QVERIFY(QTest::qWaitForWindowExposed(form.get(), LongWait));
     }
 
     void theFaceLeftIsTheOneInUse() {
@@ -218,18 +226,21 @@ private slots:
     // The focused button shows its focus by its border; the style's own focus frame would tint the pink.
     void focusedButtonStaysPink() {
         form->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        QVERIFY(QTest::qWaitForWindowActive(form.get(), LongWait));
         auto* first = form->findChild<QWidget*>(u"Command1"_qs);
         auto* second = form->findChild<QWidget*>(u"Command2"_qs);
         first->setFocus();
         QTest::keyClick(first, Qt::Key_Tab);  // the style marks focus only once the keyboard has moved it
-        QTRY_VERIFY(second->hasFocus());
+        QTRY_VERIFY_WITH_TIMEOUT(second->hasFocus(), LongWait);
         const QImage image = second->grab().toImage();
         QCOMPARE(QColor(image.pixel(8, 4)), QColor(255, 192, 192));
     }
 
     void programSaysWhenNoChineseFontIsFound() {
-        const ProgramRun run = RunProgramFor(WithoutChineseFaces() ? 3000 : 1500);
+        if (QGuiApplication::platformName() != u"xcb"_qs) QSKIP("the program's window is looked for on a display");
+        QVERIFY2(!QStandardPaths::findExecutable(u"xdotool"_qs).isEmpty(), "xdotool looks for the program's window");
+        const ProgramRun run = RunProgramUntilItsWindowShows();
+        QVERIFY(run.windowShown);
         QVERIFY(run.stillRunning);  // the window is open
         if (!WithoutChineseFaces()) {
             QCOMPARE(run.ownLines, QStringList());

@@ -148,7 +148,7 @@ private slots:
         random.seed(seed);
         form = std::make_unique<Form1>(QDate(2014, 10, 24));
         form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        QVERIFY(QTest::qWaitForWindowExposed(form.get(), LongWait));
         solarYear = form->findChild<QComboBox*>(u"Cbl_Year"_qs);
         solarMonth = form->findChild<QComboBox*>(u"Cbl_Month"_qs);
         solarDay = form->findChild<QComboBox*>(u"Cbl_day"_qs);

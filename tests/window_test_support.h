@@ -15,6 +15,10 @@
 
 #include "window_test_text.h"
 
+// The ceiling of every wait for an event (a window shown, a tip opened or closed), in milliseconds: far above what a
+// loaded machine needs, so that only an event that never comes fails a test. A wait ends as soon as its event comes.
+inline constexpr int LongWait = 60000;
+
 inline QString Q(std::u16string_view text) {
     return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
 }

@@ -87,7 +87,7 @@ class WindowTest : public QObject {
     void Open(QDate today) {
         form = std::make_unique<Form1>(today);
         form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        QVERIFY(QTest::qWaitForWindowExposed(form.get(), LongWait));
     }
 
     SolarShown Solar() const {
@@ -190,7 +190,7 @@ class WindowTest : public QObject {
     // shows is this one.
     static QString OpenTipOver(QWidget* widget) {
         QToolTip::hideText();
-        (void)QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 2000);  // gone at once, or 300 ms on
+        (void)QTest::qWaitFor([] { return !QToolTip::isVisible(); }, LongWait);  // gone at once, or 300 ms on
         const QPoint middle(widget->width() / 2, widget->height() / 2);
         QHelpEvent hover(QEvent::ToolTip, middle, widget->mapToGlobal(middle));
         QApplication::sendEvent(widget, &hover);
@@ -261,7 +261,7 @@ private slots:
     void focusStartsOnLunarToSolarAndTabFollowsTheDesign() {
         Open(QDate(2014, 10, 24));
         QApplication::setActiveWindow(form.get());
-        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        QVERIFY(QTest::qWaitForWindowActive(form.get(), LongWait));
         QCOMPARE(QApplication::focusWidget(), Button("Command1"));
         const QList<QWidget*> order = {Button("Command2"), Box("Cbl_day"), Box("Cbl_Month"), Box("Cbl_Year"),
                                        Box("Combo3"),      Box("Combo2"),  Box("Combo1"),    Button("Command1")};
@@ -458,7 +458,7 @@ private slots:
         combo->showPopup();
         QAbstractItemView* view = combo->view();
         QWidget* popup = view->window();
-        QTRY_VERIFY(popup->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(popup->isVisible(), LongWait);
         QCOMPARE(view->currentIndex().row(), combo->findText(expectedItem));
         QVERIFY(view->viewport()->rect().contains(view->visualRect(view->currentIndex())));
         QVERIFY2(popup->geometry().top() >= combo->mapToGlobal(QPoint(0, combo->height())).y() - 1,
@@ -601,7 +601,7 @@ private slots:
     void bothButtonsArePink() {
         Open(QDate(2014, 10, 24));
         QApplication::setActiveWindow(form.get());
-        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        QVERIFY(QTest::qWaitForWindowActive(form.get(), LongWait));
         for (const char* name : {"Command1", "Command2"}) {
             Button(name)->setFocus();  // focused, it has a darker border and still the pink
             const QImage image = Button(name)->grab().toImage();
@@ -650,7 +650,7 @@ private slots:
         QCOMPARE(tipOver(Box("Cbl_day")), u"星期日"_qs);
         Type(Box("Cbl_day"), u"x"_qs);
         tipOver(Box("Cbl_day"));
-        QTRY_VERIFY(!QToolTip::isVisible());  // no date, no tip
+        QTRY_VERIFY_WITH_TIMEOUT(!QToolTip::isVisible(), LongWait);  // no date, no tip
         QCOMPARE(description(Box("Cbl_day")), QString());
     }
 
@@ -683,15 +683,15 @@ private slots:
         other.move(form->geometry().right() + 20, form->y());
         other.show();
         QApplication::setActiveWindow(&other);
-        QVERIFY(QTest::qWaitForWindowActive(&other));
+        QVERIFY(QTest::qWaitForWindowActive(&other, LongWait));
         QVERIFY(!form->isActiveWindow());
         for (const auto& [name, tip] :
              {std::pair{"Combo3", u"庚子年（鼠年）"_qs}, std::pair{"Cbl_Year", u"星期二"_qs}}) {
             QToolTip::hideText();
-            QTRY_VERIFY(!QToolTip::isVisible());
+            QTRY_VERIFY_WITH_TIMEOUT(!QToolTip::isVisible(), LongWait);
             QComboBox* box = Box(name);
             QTest::mouseMove(box, QPoint(box->width() / 2, box->height() / 2));
-            QTRY_VERIFY2(QToolTip::isVisible(), name);
+            QTRY_VERIFY2_WITH_TIMEOUT(QToolTip::isVisible(), name, LongWait);
             QCOMPARE(QToolTip::text().section(u'\n', 0, 0), tip);
         }
         QToolTip::hideText();
@@ -713,21 +713,21 @@ private slots:
         QCOMPARE(hover(yearField), u"星期二\n立夏"_qs);  // 2020-05-05
         yearField->selectAll();
         CommitAsInputMethod(yearField, u"2021"_qs);
-        QTRY_COMPARE(QToolTip::text(), u"星期三\n立夏"_qs);
+        QTRY_COMPARE_WITH_TIMEOUT(QToolTip::text(), u"星期三\n立夏"_qs, LongWait);
         QVERIFY(QToolTip::isVisible());
         Button("Command1")->click();
         QCOMPARE(Solar(), (SolarShown{u"2014"_qs, u"11"_qs, u"22"_qs}));
-        QTRY_COMPARE(QToolTip::text(), u"星期六\n小雪"_qs);
+        QTRY_COMPARE_WITH_TIMEOUT(QToolTip::text(), u"星期六\n小雪"_qs, LongWait);
         QVERIFY(QToolTip::isVisible());
         Box("Cbl_day")->lineEdit()->selectAll();
         CommitAsInputMethod(Box("Cbl_day")->lineEdit(), u"x"_qs);
-        QTRY_VERIFY(!QToolTip::isVisible());  // no date, no tip
+        QTRY_VERIFY_WITH_TIMEOUT(!QToolTip::isVisible(), LongWait);  // no date, no tip
 
         // Keys leave Qt's tips open: a step by key is followed too.
         Type(Box("Cbl_day"), u"22"_qs);
         QCOMPARE(hover(yearField), u"星期六\n小雪"_qs);  // 2014-11-22
         QTest::keyClick(yearField, Qt::Key_Down);
-        QTRY_COMPARE(QToolTip::text(), u"星期日\n小雪"_qs);  // 2015-11-22
+        QTRY_COMPARE_WITH_TIMEOUT(QToolTip::text(), u"星期日\n小雪"_qs, LongWait);  // 2015-11-22
         QVERIFY(QToolTip::isVisible());
 
         // What Qt closes a tip on: a notch of the wheel, a click.
@@ -738,18 +738,18 @@ private slots:
         for (const auto& close : closers) {
             QVERIFY(!hover(yearField).isEmpty());
             close();
-            QTRY_VERIFY(!QToolTip::isVisible());
+            QTRY_VERIFY_WITH_TIMEOUT(!QToolTip::isVisible(), LongWait);
         }
 
         // A list dropped down, by the keyboard or otherwise, closes the tip and lets none open over it.
         for (QComboBox* box : {Box("Cbl_Month"), Box("Combo3")}) {
             QVERIFY(!hover(yearField).isEmpty());
             box->showPopup();
-            QTRY_VERIFY(!QToolTip::isVisible());
+            QTRY_VERIFY_WITH_TIMEOUT(!QToolTip::isVisible(), LongWait);
             QCOMPARE(hover(yearField), QString());
             QCOMPARE(hover(form->findChild<QWidget*>(u"Frame2"_qs)), QString());
             box->hidePopup();
-            QTRY_VERIFY(!QApplication::activePopupWidget());
+            QTRY_VERIFY_WITH_TIMEOUT(!QApplication::activePopupWidget(), LongWait);
         }
         QVERIFY(!hover(yearField).isEmpty());
     }

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
@@ -1187,26 +1188,33 @@ TEST(WindowsWindow, IconIsTheProgramsOwn) {
     EXPECT_TRUE(SendMessageW(window.dialog, WM_GETICON, ICON_BIG, 0));
 }
 
-// A long random session in the window, bounded in time (20 seconds, or LUNAR_SESSION_SECONDS): choices with the
+// A long random session in the window, a fixed number of actions (400, or LUNAR_SESSION_ACTIONS): choices with the
 // mouse, typing and pasting of any kind, key and wheel steps, both buttons, the message box closed when it opens.
 // After every action the window stands, the lists hold their items, each box's list stands on the item its text
 // names, and a conversion shows what the engine gives for the texts shown, or leaves the other group as it was.
-// Set LUNAR_SESSION_SEED to repeat another session; a failure names its seed and action.
+// A seed gives the same actions on every machine, and so the same verdict; set LUNAR_SESSION_SEED to repeat another
+// session; a failure names its seed and action. The session's time has a ceiling only as a safety net, far above
+// what the slowest machine needs (under Wine on one loaded core a few hundred actions take about a minute).
 class RandomSession {
 public:
     explicit RandomSession(unsigned seed) : seed_(seed), random_(seed) {}
 
-    void Run(double seconds) {
+    void Run(int actions, std::chrono::seconds ceiling) {
         window_.Open(std::chrono::year{2014} / 10 / 24);
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-        for (step_ = 0; std::chrono::steady_clock::now() < deadline && !::testing::Test::HasFailure(); ++step_) {
+        const auto deadline = std::chrono::steady_clock::now() + ceiling;
+        for (step_ = 0; step_ < actions && !::testing::Test::HasFailure(); ++step_) {
+            if (std::chrono::steady_clock::now() >= deadline) {
+                ADD_FAILURE() << "the session reached its ceiling of " << ceiling.count() << " s after " << step_
+                              << " of " << actions << " actions";
+                break;
+            }
             Act();
             if (!::testing::Test::HasFailure()) CheckInvariants();
         }
         std::printf(
-            "seed %u: %d actions; %d conversions to lunar and %d to solar changed the other group; %d message "
+            "seed %u: %d of %d actions; %d conversions to lunar and %d to solar changed the other group; %d message "
             "boxes closed\n",
-            seed_, step_, lunarConversions_, solarConversions_, messageBoxes_);
+            seed_, step_, actions, lunarConversions_, solarConversions_, messageBoxes_);
         if (::testing::Test::HasFailure()) return;
         // A session whose conversions all fail would check nothing.
         EXPECT_GT(lunarConversions_, 10) << Where();
@@ -1463,10 +1471,11 @@ private:
 TEST(WindowsWindowSession, RandomActionsKeepTheWindowTrue) {
     lunar_calendar::FillCalendarTables();
     const char* seedText = std::getenv("LUNAR_SESSION_SEED");
-    const char* secondsText = std::getenv("LUNAR_SESSION_SECONDS");
+    const char* actionsText = std::getenv("LUNAR_SESSION_ACTIONS");
     const unsigned seed = seedText ? static_cast<unsigned>(std::strtoul(seedText, nullptr, 10)) : 20261222U;
-    const double seconds = secondsText ? std::strtod(secondsText, nullptr) : 20.0;
-    RandomSession(seed).Run(seconds);
+    const int actions = actionsText ? std::clamp(std::atoi(actionsText), 1, 1000000) : 400;
+    // CTest's timeout for the session stands above this ceiling, so that a session cut short says how far it got.
+    RandomSession(seed).Run(actions, std::chrono::minutes(20));
 }
 
 }  // namespace
