@@ -52,7 +52,8 @@ int wmain(int argc, wchar_t** argv) {
         return 2;
     }
     Search search{process.dwProcessId, false};
-    const ULONGLONG deadline = GetTickCount64() + 30000;  // a program that never shows a window ends the probe
+    // A program that never shows a window ends the probe; a cold Wine prefix on a loaded machine may take a minute.
+    const ULONGLONG deadline = GetTickCount64() + 600000;
     while (!search.found && GetTickCount64() < deadline) {
         EnumWindows(FindShownWindow, reinterpret_cast<LPARAM>(&search));
         if (!search.found) Sleep(1);
@@ -65,7 +66,7 @@ int wmain(int argc, wchar_t** argv) {
     memory.cb = sizeof(memory);
     const bool measured = GetProcessMemoryInfo(process.hProcess, &memory, sizeof(memory));
     TerminateProcess(process.hProcess, 0);
-    WaitForSingleObject(process.hProcess, 5000);
+    WaitForSingleObject(process.hProcess, 120000);
     CloseHandle(process.hThread);
     CloseHandle(process.hProcess);
     if (!search.found) {

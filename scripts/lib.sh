@@ -78,7 +78,17 @@ start_virtual_display() {
     display_file="$(mktemp)"
     Xvfb -displayfd 3 -screen 0 "${1:-1024x768x24}" -nolisten tcp 3>"$display_file" >/dev/null 2>&1 &
     xvfb_pid=$!
-    for _ in $(seq 50); do [ -s "$display_file" ] && break; sleep 0.1; done
+    # Xvfb writes its display's number once it accepts clients; a cold or loaded machine may take many seconds.
+    for _ in $(seq 1200); do
+        [ -s "$display_file" ] && break
+        kill -0 "$xvfb_pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    if [ ! -s "$display_file" ]; then
+        rm -f "$display_file"
+        echo "Xvfb started no display" >&2
+        return 1
+    fi
     DISPLAY=":$(cat "$display_file")"
     export DISPLAY
     rm -f "$display_file"

@@ -15,6 +15,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <optional>
 #include <random>
 #include <string>
@@ -56,6 +57,42 @@ void Pump(HWND dialog) {
         TranslateMessage(&message);
         DispatchMessageW(&message);
     }
+}
+
+// How long a wait for something the window does may take before it counts as never: far above what a slow, loaded
+// machine with a cold Wine prefix needs, so that only a window that never does it fails.
+constexpr DWORD LongWaitMilliseconds = 60000;
+
+// Pumps the window's messages until the condition holds, sleeping between messages; gives whether it came to hold
+// within the long wait.
+bool PumpUntil(HWND dialog, const std::function<bool()>& condition) {
+    const ULONGLONG deadline = GetTickCount64() + LongWaitMilliseconds;
+    for (;;) {
+        Pump(dialog);
+        if (condition()) return true;
+        if (GetTickCount64() >= deadline) return false;
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, 20, QS_ALLINPUT);
+    }
+}
+
+// Pumps the window's messages until a timer of the test's own, set now to run out after the given delay, is handed
+// out. The message queue hands out expired timers in the order they expire, so a tooltip's delay shorter than this
+// one has been handled by then, however slow the machine: what it was to show has shown.
+void PumpPast(HWND dialog, UINT milliseconds) {
+    const UINT_PTR marker = SetTimer(nullptr, 0, milliseconds, nullptr);
+    const ULONGLONG deadline = GetTickCount64() + LongWaitMilliseconds + milliseconds;
+    MSG message{};
+    while (GetTickCount64() < deadline) {
+        if (!PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+            MsgWaitForMultipleObjects(0, nullptr, FALSE, 20, QS_ALLINPUT);
+            continue;
+        }
+        if (message.message == WM_TIMER && !message.hwnd && message.wParam == marker) break;
+        if (IsWindow(dialog) && IsDialogMessageW(dialog, &message)) continue;
+        TranslateMessage(&message);
+        DispatchMessageW(&message);
+    }
+    KillTimer(nullptr, marker);
 }
 
 // Measures with a window's device context in the font the window draws its text in: measure(dc) gives the result.
@@ -629,17 +666,11 @@ TEST(WindowsWindow, TipsShowTheirSecondLineBelowTheFirst) {
     int tipWidth = 0;
     const auto openTipHeight = [&](int id) {
         SetCursorPos(0, 0);  // off the window: the tip open before closes
-        for (int wait = 0; wait < 100 && IsWindowVisible(tips); ++wait) {
-            Sleep(20);
-            Pump(window.dialog);
-        }
+        EXPECT_TRUE(PumpUntil(window.dialog, [&] { return !IsWindowVisible(tips); }));
         RECT box{};
         GetWindowRect(window.Control(id), &box);
         SetCursorPos((box.left + box.right) / 2, (box.top + box.bottom) / 2);
-        for (int wait = 0; wait < 150 && !IsWindowVisible(tips); ++wait) {
-            Sleep(20);
-            Pump(window.dialog);
-        }
+        EXPECT_TRUE(PumpUntil(window.dialog, [&] { return IsWindowVisible(tips) != FALSE; }));
         RECT tip{};
         GetWindowRect(tips, &tip);
         tipWidth = static_cast<int>(tip.right - tip.left);
@@ -952,12 +983,12 @@ struct TipTexts {
 };
 
 // The window's tooltip control, made to open a tip after the pointer rests for that many milliseconds and to keep it
-// open for a minute.
+// open for as long as it can.
 HWND TipsOpeningAfter(HWND dialog, int milliseconds) {
     const HWND tips = converter_dialog::TipControl(dialog);
     if (!tips) return nullptr;
     SendMessageW(tips, TTM_SETDELAYTIME, TTDT_INITIAL, milliseconds);
-    SendMessageW(tips, TTM_SETDELAYTIME, TTDT_AUTOPOP, 60000);
+    SendMessageW(tips, TTM_SETDELAYTIME, TTDT_AUTOPOP, 65535);  // the longest the control takes
     return tips;
 }
 
@@ -975,10 +1006,19 @@ void RestPointerOn(HWND over) {
 bool HoverUntilTipOpens(HWND dialog, HWND over) {
     const HWND tips = converter_dialog::TipControl(dialog);
     RestPointerOn(over);
-    for (int wait = 0; wait < 200 && !IsWindowVisible(tips); ++wait) {
-        Pump(dialog);
-        Sleep(10);
-    }
+    return PumpUntil(dialog, [&] { return IsWindowVisible(tips) != FALSE; });
+}
+
+// The tooltip's delay before a tip opens, and a margin past it by which the tip has opened if it was to.
+UINT PastTheTipsDelay(HWND tips) {
+    return static_cast<UINT>(SendMessageW(tips, TTM_GETDELAYTIME, TTDT_INITIAL, 0)) * 2 + 100;
+}
+
+// The pointer rests over a control until the window's tip would have opened there; gives whether it opened.
+bool TipOpensOnRest(HWND dialog, HWND over) {
+    const HWND tips = converter_dialog::TipControl(dialog);
+    RestPointerOn(over);
+    PumpPast(dialog, PastTheTipsDelay(tips));
     return IsWindowVisible(tips);
 }
 
@@ -1037,7 +1077,7 @@ TEST(WindowsWindow, NoTipOverAnOpenList) {
         SendMessageW(window.Control(list), CB_SHOWDROPDOWN, TRUE, 0);
         Pump(window.dialog);
         EXPECT_FALSE(IsWindowVisible(tips));
-        EXPECT_FALSE(HoverUntilTipOpens(window.dialog, yearField));
+        EXPECT_FALSE(TipOpensOnRest(window.dialog, yearField));
         SendMessageW(window.Control(list), CB_SHOWDROPDOWN, FALSE, 0);
         Pump(window.dialog);
     }
@@ -1056,10 +1096,7 @@ TEST(WindowsWindow, NoTipOpensOverAListThatDroppedWhileItWasOnItsWay) {
         const HWND box = window.Control(list);
         RestPointerOn(box);
         SendMessageW(box, CB_SHOWDROPDOWN, TRUE, 0);
-        for (int wait = 0; wait < 60; ++wait) {
-            Pump(window.dialog);
-            Sleep(10);
-        }
+        PumpPast(window.dialog, PastTheTipsDelay(tips));
         EXPECT_TRUE(SendMessageW(box, CB_GETDROPPEDSTATE, 0, 0));
         EXPECT_FALSE(IsWindowVisible(tips));
         SendMessageW(box, CB_SHOWDROPDOWN, FALSE, 0);
@@ -1067,9 +1104,10 @@ TEST(WindowsWindow, NoTipOpensOverAListThatDroppedWhileItWasOnItsWay) {
     }
 }
 
-// The program as a user starts it: its window, once shown; nullptr where none shows within ten seconds.
+// The program as a user starts it: its window, once shown; nullptr where none shows within the long wait.
 HWND ProgramWindow(DWORD processId) {
-    for (int wait = 0; wait < 1000; ++wait) {
+    const ULONGLONG deadline = GetTickCount64() + LongWaitMilliseconds;
+    while (GetTickCount64() < deadline) {
         std::pair<DWORD, HWND> search{processId, nullptr};
         EnumWindows(
             [](HWND window, LPARAM data) -> BOOL {
@@ -1107,7 +1145,7 @@ TEST(WindowsWindow, ClosingTheWindowEndsTheProgram) {
         const HWND shown = ProgramWindow(process.dwProcessId);
         EXPECT_TRUE(shown);
         if (shown) PostMessageW(shown, message, command, 0);
-        const DWORD ended = WaitForSingleObject(process.hProcess, 10000);
+        const DWORD ended = WaitForSingleObject(process.hProcess, LongWaitMilliseconds);
         if (ended != WAIT_OBJECT_0) TerminateProcess(process.hProcess, 1);
         EXPECT_EQ(ended, static_cast<DWORD>(WAIT_OBJECT_0)) << "the program runs on without its window";
         DWORD exitCode = 1;
