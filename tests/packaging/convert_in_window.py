@@ -34,10 +34,15 @@ def shown(box):
     return None
 
 
+def lunar_shown(window):
+    return " ".join(shown(find(window, "combo box", name)) or "" for name in ("阴历年", "阴历月", "阴历日"))
+
+
 def main():
     year, month, day = sys.argv[1:4]
     window = None
-    for _ in range(100):
+    # The window shows within seconds; two minutes is room for a loaded machine, not for a window that never shows.
+    for _ in range(1200):
         for app in pyatspi.Registry.getDesktop(0):
             if app is not None and app.name == "lunar_converter":
                 window = app
@@ -54,10 +59,16 @@ def main():
             print("no text field in", name, file=sys.stderr)
             return 1
         field.queryEditableText().setTextContents(value)
+    before = lunar_shown(window)
     button = find(window, "push button", "阳历转阴历")
     button.queryAction().doAction(0)
-    time.sleep(0.5)
-    print(" ".join(shown(find(window, "combo box", name)) or "" for name in ("阴历年", "阴历月", "阴历日")))
+    # The press reaches the window through the accessibility bus: the lunar boxes change once it has converted.
+    for _ in range(600):
+        after = lunar_shown(window)
+        if after != before:
+            break
+        time.sleep(0.1)
+    print(after)
     return 0
 
 

@@ -5,6 +5,7 @@
 // standard input before it goes to the next page (or, after the second, cancels).
 #include <windows.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -74,6 +75,28 @@ Page WriteDown(HWND installer) {
     return page;
 }
 
+// A wait for the installer may take this long before it counts as never: far above what a loaded machine with a
+// cold Wine prefix needs.
+constexpr ULONGLONG LongWaitMilliseconds = 300000;
+
+// The page the installer shows next, written down once it is drawn: it has its picture, it is not the page before,
+// and the installer, idle, writes it down the same twice. Past the long wait, what it shows then, for the caller to
+// tell what is missing.
+Page NextPageOnceDrawn(HANDLE installerProcess, HWND installer, const Page& before) {
+    const ULONGLONG deadline = GetTickCount64() + LongWaitMilliseconds;
+    Page seen;
+    for (;;) {
+        WaitForInputIdle(installerProcess, 1000);
+        Page now = WriteDown(installer);
+        const bool drawn = now.lines != before.lines && std::any_of(now.lines.begin(), now.lines.end(), [](auto& line) {
+                               return line.starts_with("picture ");
+                           });
+        if ((drawn && now.lines == seen.lines) || GetTickCount64() >= deadline) return now;
+        seen = std::move(now);
+        Sleep(50);
+    }
+}
+
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
@@ -91,8 +114,9 @@ int wmain(int argc, wchar_t** argv) {
         return 1;
     }
     Search search{process.dwProcessId, nullptr};
-    for (int attempt = 0; attempt < 300 && !search.found; ++attempt) {
-        Sleep(100);
+    const ULONGLONG deadline = GetTickCount64() + LongWaitMilliseconds;
+    while (!search.found && GetTickCount64() < deadline) {
+        Sleep(50);
         EnumWindows(FindInstaller, reinterpret_cast<LPARAM>(&search));
     }
     if (!search.found) {
@@ -103,9 +127,10 @@ int wmain(int argc, wchar_t** argv) {
     const HWND installer = search.found;
     // Each page is written down once it is drawn, its pictures included, and stays on the screen until the caller,
     // who looks at the pictures there, sends a line.
+    Page shown;
     for (int page = 1; page <= 2; ++page) {
-        Sleep(1500);
-        for (const std::string& line : WriteDown(installer).lines) std::printf("%s\n", line.c_str());
+        shown = NextPageOnceDrawn(process.hProcess, installer, shown);
+        for (const std::string& line : shown.lines) std::printf("%s\n", line.c_str());
         std::printf("end\n");
         std::fflush(stdout);
         char answer[16];
@@ -113,7 +138,7 @@ int wmain(int argc, wchar_t** argv) {
         if (page == 1) SendMessageW(GetDlgItem(installer, NextButton), BM_CLICK, 0, 0);
     }
     SendMessageW(GetDlgItem(installer, CancelButton), BM_CLICK, 0, 0);
-    const bool ended = WaitForSingleObject(process.hProcess, 10000) == WAIT_OBJECT_0;
+    const bool ended = WaitForSingleObject(process.hProcess, static_cast<DWORD>(LongWaitMilliseconds)) == WAIT_OBJECT_0;
     if (!ended) TerminateProcess(process.hProcess, 1);
     CloseHandle(process.hThread);
     CloseHandle(process.hProcess);
