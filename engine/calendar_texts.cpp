@@ -1,5 +1,5 @@
-// The design's functions on texts, each a thin layer over the typed core: the texts read and written here, the
-// dates converted by ToLunar and ToSolar.
+// The window's design over the calendar library, each function a thin layer over the typed core: the texts read
+// and written here, the dates converted by ToLunar and ToSolar.
 #include <algorithm>
 #include <chrono>
 #include <optional>
@@ -213,6 +213,12 @@ void FillCalendarTables() {
     MonthDays = MonthLengthsOf(ACommonYear);
     LeapMonthDays = MonthLengthsOf(ALeapYear);
     MonthLabels = MonthLabelTexts();
+}
+
+std::u16string WeekdayName(std::chrono::year_month_day date) {
+    if (!date.ok()) return {};
+    const std::chrono::weekday weekday{std::chrono::sys_days{date}};
+    return std::u16string(u"星期") + WeekdayNames[weekday.c_encoding()];
 }
 
 std::int16_t SolarMonthLength(std::int32_t year, std::int32_t month) noexcept {

@@ -9,7 +9,7 @@
 #include <optional>
 #include <string_view>
 
-#include "lunar_calendar.h"
+#include "lunar_calendar/conversion.h"
 
 namespace lunar_calendar::detail {
 
@@ -190,8 +190,8 @@ constexpr ToSolarResult ToSolar(const YearLayouts& layouts, const LunarDate& dat
     return std::chrono::sys_days{std::chrono::days{layout.newYear + layout.monthStart[position] + date.day - 1}};
 }
 
-// SolarToLunar over another year table: the same reading, the same conversion over the table decoded by the same
-// code, the same text. Only tests call it.
+// SolarToLunar (lunar_calendar.h) over another year table: the same reading, the same conversion over the table
+// decoded by the same code, the same text. Only tests call it.
 std::u16string SolarToLunarWithTable(std::u16string_view yearTable, std::u16string_view solarDate) noexcept;
 
 }  // namespace lunar_calendar::detail

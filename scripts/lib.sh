@@ -15,6 +15,8 @@ windows_test_packages=("${windows_packages[@]}" googletest wine wine64 fonts-win
 package_packages=("${run_packages[@]}" "${windows_packages[@]}" dpkg-dev file nsis zip)
 package_test_packages=("${package_packages[@]}" lintian desktop-file-utils appstream unzip wine wine64 xvfb xauth imagemagick
     xdotool at-spi2-core dbus python3-pyatspi)
+# And what builds a program against the calendar library's packages: a compiler, CMake and pkg-config.
+library_test_packages=(cmake g++ pkgconf)
 
 install_packages() {
     local missing=()

@@ -110,6 +110,29 @@ TEST(CalendarTexts, NamesFollowTheCalendarsCountingRule) {
     }
 }
 
+// UTF-8 as the standard's own conversion of u8 literals writes it, from one to four bytes a character; a surrogate
+// without its pair is no character and becomes U+FFFD.
+TEST(ToUtf8, WritesEachCharacterInUtf8) {
+    struct Utf8Case {
+        std::u16string_view text;
+        std::u8string_view utf8;
+    };
+    const Utf8Case cases[] = {
+        {u"", u8""},
+        {u"2014", u8"2014"},
+        {u"\u00e9", u8"\u00e9"},
+        {u"闰九月初一", u8"闰九月初一"},
+        {u"\U0001F40E", u8"\U0001F40E"},
+        {std::u16string_view(u"\xD83D x", 3), u8"\uFFFD x"},
+        {std::u16string_view(u"\xDC0E", 1), u8"\uFFFD"},
+        {std::u16string_view(u"a\xD83D", 2), u8"a\uFFFD"},
+    };
+    for (const auto& [text, utf8] : cases) {
+        const std::string expected(utf8.begin(), utf8.end());
+        EXPECT_EQ(lc::ToUtf8(text), expected) << expected;
+    }
+}
+
 // The design's month tables, spoilt and filled again, hold what the Gregorian calendar says of each month.
 TEST(FillCalendarTables, RestoresTheMonthTables) {
     lc::MonthDays.fill(-1);

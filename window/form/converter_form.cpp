@@ -4,6 +4,8 @@
 #include <limits>
 #include <optional>
 
+#include "lunar_calendar/almanac.h"
+
 namespace converter_form {
 
 namespace lc = lunar_calendar;

@@ -8,7 +8,8 @@
 #include <string_view>
 #include <vector>
 
-#include "lunar_calendar.h"
+#include "lunar_calendar.h"  // the design's texts and tables over the library
+#include "lunar_calendar/conversion.h"
 #include "window_design.h"
 
 namespace converter_form {

@@ -1,76 +1,12 @@
-// The typed core over the built-in year table, the calendar's names, and the tips' look-ups.
-#include "lunar_calendar.h"
+// The almanac over built-in tables: the solar terms, the festivals and the sexagenary cycle of the years.
+#include "lunar_calendar/almanac.h"
 
+#include <array>
 #include <chrono>
+#include <cstdint>
 #include <optional>
 
-#include "lunar_calendar_detail.h"
-
 namespace lunar_calendar {
-
-namespace {
-
-using detail::HexValue;
-using detail::LunarYearTable;
-using detail::TableLayouts;
-using std::chrono::sys_days;
-using std::chrono::year_month_day;
-
-// The decoded years must say what the text says: every month length and the leap month read again from the
-// entry's digits, apart from the decoder, and the New Year from its date; and each year must end the day before
-// the next begins.
-constexpr bool LayoutsMatchTheTable() {
-    for (int k = 0; k < detail::YearCount; ++k) {
-        const auto entry =
-            LunarYearTable.substr(static_cast<std::size_t>(k) * detail::EntryStride, detail::EntryLength);
-        const detail::YearLayout& layout = TableLayouts[static_cast<std::size_t>(k)];
-        const int bits = HexValue(entry[0]) * 256 + HexValue(entry[1]) * 16 + HexValue(entry[2]);
-        const int leapMonth = HexValue(entry[4]);
-        if (layout.leapMonth != leapMonth || layout.monthCount != (leapMonth > 0 ? 13 : 12)) return false;
-        std::size_t position = 0;
-        for (int month = 1; month <= 12; ++month) {
-            if (layout.MonthLength(position++) != 29 + ((bits >> (12 - month)) & 1)) return false;
-            if (month == leapMonth && layout.MonthLength(position++) != 29 + HexValue(entry[3])) return false;
-        }
-        const int newYear = HexValue(entry[5]) * 16 + HexValue(entry[6]);
-        const year_month_day date{sys_days{std::chrono::days{layout.newYear}}};
-        if (static_cast<int>(date.year()) != FirstTableYear + k ||
-            static_cast<int>(static_cast<unsigned>(date.month())) * 100 +
-                    static_cast<int>(static_cast<unsigned>(date.day())) !=
-                newYear) {
-            return false;
-        }
-        if (k + 1 < detail::YearCount && layout.newYear + layout.monthStart[layout.monthCount] !=
-                                             TableLayouts[static_cast<std::size_t>(k + 1)].newYear) {
-            return false;
-        }
-    }
-    return true;
-}
-static_assert(LayoutsMatchTheTable(), "the decoded years must agree with the year table");
-
-}  // namespace
-
-std::optional<LunarDate> ToLunar(year_month_day date) noexcept {
-    return detail::ToLunar(TableLayouts, date);
-}
-
-ToSolarResult ToSolar(const LunarDate& date) noexcept {
-    return detail::ToSolar(TableLayouts, date);
-}
-
-std::optional<int> LunarMonthNumber(std::u16string_view name) noexcept {
-    const std::size_t index = name.size() == 1 ? LunarMonthNames.find(name) : std::u16string_view::npos;
-    if (index == std::u16string_view::npos) return std::nullopt;
-    return static_cast<int>(index) + 1;
-}
-
-std::optional<int> LunarDayNumber(std::u16string_view name) noexcept {
-    for (int day = 1; day <= detail::MaxLunarMonthDays; ++day) {
-        if (LunarDayName(day) == name) return day;
-    }
-    return std::nullopt;
-}
 
 namespace {
 
@@ -94,12 +30,6 @@ std::u16string ZodiacAnimal(std::int32_t lunarYear) {
     const auto position = CyclePosition(lunarYear);
     if (!position) return {};
     return std::u16string(1, ZodiacAnimals[static_cast<std::size_t>(*position) % ZodiacAnimals.size()]);
-}
-
-std::u16string WeekdayName(std::chrono::year_month_day date) {
-    if (!date.ok()) return {};
-    const std::chrono::weekday weekday{sys_days{date}};
-    return std::u16string(u"星期") + WeekdayNames[weekday.c_encoding()];
 }
 
 namespace {
