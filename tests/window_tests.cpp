@@ -756,7 +756,8 @@ private slots:
     }
 
     // An open tip follows its own group only. Both groups' tips watch every box, and the one opened before still
-    // knows where it stood: with the solar group's tip open, a change of the solar date leaves it the solar text.
+    // knows where it stood: with the solar group's tip open, a change of the solar date leaves it the solar text, and
+    // the same for the lunar group.
     void anOpenTipShowsOnlyItsOwnGroupsText() {
         Open(QDate(2020, 5, 5));
         const auto hover = [](QWidget* widget) {
@@ -772,6 +773,13 @@ private slots:
         CommitAsInputMethod(yearField, u"2021"_qs);
         QTRY_VERIFY_WITH_TIMEOUT(QToolTip::text() != u"星期二\n立夏"_qs, LongWait);
         QCOMPARE(QToolTip::text(), u"星期三\n立夏"_qs);  // 2021-05-05
+        QVERIFY(QToolTip::isVisible());
+
+        // And the other way round: the lunar group's tip open over the solar one's, the lunar year changed.
+        QCOMPARE(hover(Box("Combo3")), u"庚子年（鼠年）"_qs);
+        Choose(Box("Combo1"), u"2021"_qs);
+        QTRY_VERIFY_WITH_TIMEOUT(QToolTip::text() != u"庚子年（鼠年）"_qs, LongWait);
+        QCOMPARE(QToolTip::text(), u"辛丑年（牛年）"_qs);
         QVERIFY(QToolTip::isVisible());
     }
 
