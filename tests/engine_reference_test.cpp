@@ -98,6 +98,17 @@ TEST_F(ReferenceMonths, DayThirtyOfAShortMonthShowsTheMessage) {
     EXPECT_GT(shortMonths, 1000);
 }
 
+// 除夕 is the last day of 腊月 alone: the last day of any other month, and the day before the last of 腊月, have no
+// festival (none of the others falls on a 廿九 or 三十).
+TEST_F(ReferenceMonths, NewYearsEveIsTheLastDayOfTheTwelfthMonthOnly) {
+    for (const auto& m : Months()) {
+        SCOPED_TRACE(::testing::Message() << m.year << '/' << m.month << (m.leap ? " leap" : ""));
+        const std::u16string_view lastDayName = m.month == 12 && !m.leap ? u"除夕" : u"";
+        EXPECT_EQ(lc::LunarFestivalName(m.year, m.month, m.days, m.leap), lastDayName);
+        EXPECT_EQ(lc::LunarFestivalName(m.year, m.month, m.days - 1, m.leap), u"");
+    }
+}
+
 TEST_F(ReferenceMonths, LeapChoiceOnAMonthWithoutLeapConvertsTheRegularMonth) {
     for (const auto& m : Months()) {
         if (m.leap) continue;

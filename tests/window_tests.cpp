@@ -19,6 +19,7 @@
 
 #include "converter_window.h"
 #include "lunar_calendar.h"
+#include "qt/qt_form_box.h"
 #include "reference_months.h"
 #include "window_cases.h"
 #include "window_design.h"
@@ -752,6 +753,60 @@ private slots:
             QTRY_VERIFY_WITH_TIMEOUT(!QApplication::activePopupWidget(), LongWait);
         }
         QVERIFY(!hover(yearField).isEmpty());
+    }
+
+    // An open tip follows its own group only. Both groups' tips watch every box, and the one opened before still
+    // knows where it stood: with the solar group's tip open, a change of the solar date leaves it the solar text, and
+    // the same for the lunar group.
+    void anOpenTipShowsOnlyItsOwnGroupsText() {
+        Open(QDate(2020, 5, 5));
+        const auto hover = [](QWidget* widget) {
+            const QPoint middle(widget->width() / 2, widget->height() / 2);
+            QHelpEvent hover(QEvent::ToolTip, middle, widget->mapToGlobal(middle));
+            QApplication::sendEvent(widget, &hover);
+            return QToolTip::isVisible() ? QToolTip::text() : QString();
+        };
+        QCOMPARE(hover(Box("Combo3")), u"庚子年（鼠年）"_qs);
+        QLineEdit* yearField = Box("Cbl_Year")->lineEdit();
+        QCOMPARE(hover(yearField), u"星期二\n立夏"_qs);  // 2020-05-05
+        yearField->selectAll();
+        CommitAsInputMethod(yearField, u"2021"_qs);
+        QTRY_VERIFY_WITH_TIMEOUT(QToolTip::text() != u"星期二\n立夏"_qs, LongWait);
+        QCOMPARE(QToolTip::text(), u"星期三\n立夏"_qs);  // 2021-05-05
+        QVERIFY(QToolTip::isVisible());
+
+        // And the other way round: the lunar group's tip open over the solar one's, the lunar year changed.
+        QCOMPARE(hover(Box("Combo3")), u"庚子年（鼠年）"_qs);
+        Choose(Box("Combo1"), u"2021"_qs);
+        QTRY_VERIFY_WITH_TIMEOUT(QToolTip::text() != u"庚子年（鼠年）"_qs, LongWait);
+        QCOMPARE(QToolTip::text(), u"辛丑年（牛年）"_qs);
+        QVERIFY(QToolTip::isVisible());
+    }
+
+    // A box the form writes an item into shows the item's text, also where it already stood on that item with
+    // another text: typed "010" on the month 10, "闰九" on the lunar month 九.
+    void aSelectedItemShowsItsOwnText() {
+        struct Case {
+            QStringList items;
+            int standsOn;
+            QString shown;
+            int selected;
+        };
+        const Case cases[] = {
+            {Numbers(1, 12), 9, u"010"_qs, 9},
+            {{u"八"_qs, u"九"_qs, u"十"_qs}, 1, u"闰九"_qs, 1},
+            {Numbers(1, 12), 0, u"1"_qs, 9},
+        };
+        for (const Case& c : cases) {
+            QComboBox box;
+            box.setEditable(true);
+            box.addItems(c.items);
+            box.setCurrentIndex(c.standsOn);
+            box.setEditText(c.shown);
+            QtFormBox(&box).SelectItem(c.selected);
+            QCOMPARE(box.currentIndex(), c.selected);
+            QCOMPARE(box.currentText(), c.items.at(c.selected));
+        }
     }
 
     // The cases every face of the window runs, here against the Qt window.

@@ -146,6 +146,7 @@ struct MessageBoxes {
         bool icon = false;
         int titleBarWidth = 0;  // the title bar, less its close button
         int captionWidth = 0;   // the caption in the system's caption face at the box's DPI
+        RECT frame{};           // the box on the screen
     };
     static inline HWND owner = nullptr;
     static inline std::vector<Seen> seen;
@@ -158,6 +159,7 @@ struct MessageBoxes {
                     return TRUE;
                 Seen shown{TextOf(box)};
                 MeasureCaption(box, shown);
+                GetWindowRect(box, &shown.frame);
                 for (HWND child = GetWindow(box, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
                     if (ClassOf(child) == L"Button") shown.buttons.push_back(TextOf(child));
                     if (ClassOf(child) == L"Static" && (GetWindowLongW(child, GWL_STYLE) & SS_TYPEMASK) == SS_ICON) {
@@ -567,6 +569,32 @@ TEST(WindowsWindow, MessageBoxShowsItsWholeCaption) {
     SystemParametersInfoW(SPI_SETNONCLIENTMETRICS, sizeof(usual), &usual, 0);
 }
 
+// A box widened for its caption in a large caption face grows to both sides: it stays centred over the window, as
+// Windows placed it.
+TEST(WindowsWindow, AWidenedMessageBoxStaysCentredOverTheWindow) {
+    NONCLIENTMETRICSW usual{};
+    usual.cbSize = sizeof(usual);
+    ASSERT_TRUE(SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof(usual), &usual, 0));
+    NONCLIENTMETRICSW large = usual;
+    large.lfCaptionFont.lfHeight = usual.lfCaptionFont.lfHeight == 0 ? -22 : 2 * usual.lfCaptionFont.lfHeight;
+    SystemParametersInfoW(SPI_SETNONCLIENTMETRICS, sizeof(large), &large, 0);
+    Window window;
+    window.Open(std::chrono::year{2020} / 5 / 5);
+    window.FillLunar({u"2033", u"闰冬", u"三十"});
+    window.Click(IDC_Command1);
+    SystemParametersInfoW(SPI_SETNONCLIENTMETRICS, sizeof(usual), &usual, 0);
+    ASSERT_EQ(MessageBoxes::seen.size(), 1U);
+    const auto& seen = MessageBoxes::seen.front();
+    ASSERT_GT(seen.captionWidth, 0);
+    ASSERT_GE(seen.titleBarWidth, seen.captionWidth);  // the box was widened for it
+    RECT windowPlace{};
+    GetWindowRect(window.dialog, &windowPlace);
+    // Twice the middles, so that a half pixel counts: within a pixel of each other.
+    EXPECT_LE(std::abs((seen.frame.left + seen.frame.right) - (windowPlace.left + windowPlace.right)), 2)
+        << "box " << seen.frame.left << "-" << seen.frame.right << " over the window " << windowPlace.left << "-"
+        << windowPlace.right;
+}
+
 // An editable box's text sits in the middle of its field, as a choice-only box draws its own, at any DPI.
 TEST(WindowsWindow, BoxesCentreTheirText) {
     Window window;
@@ -788,6 +816,47 @@ TEST(WindowsWindow, TheWheelStepsFromTheShownItem) {
     EXPECT_EQ(window.Shown(IDC_Combo2), u"十");
     wheel(window.Control(IDC_Combo3), -50);  // past the first item: the first
     EXPECT_EQ(window.Shown(IDC_Combo3), u"初一");
+}
+
+// The parts of a notch add up over one box only: half a notch over the year and half over the day step neither, and
+// the half over the day is gone once the pointer is back over the year. The text field is part of its box.
+TEST(WindowsWindow, PartsOfANotchAddUpOverOneBoxOnly) {
+    Window window;
+    window.Open(std::chrono::year{2026} / 1 / 22);
+    const auto turn = [&](HWND over, int delta) {
+        SendMessageW(over, WM_MOUSEWHEEL, MAKEWPARAM(0, delta), 0);
+        Pump(window.dialog);
+    };
+    const auto halfNotch = [&](HWND over) { turn(over, -WHEEL_DELTA / 2); };
+    halfNotch(window.Control(IDC_Cbl_Year));
+    halfNotch(window.Control(IDC_Cbl_day));
+    EXPECT_EQ(window.Solar(), (Group{u"2026", u"1", u"22"}));
+    halfNotch(window.Control(IDC_Cbl_Year));
+    EXPECT_EQ(window.Solar(), (Group{u"2026", u"1", u"22"}));
+    halfNotch(Window::EditOf(window.Control(IDC_Cbl_Year)));
+    EXPECT_EQ(window.Solar(), (Group{u"2027", u"1", u"22"}));
+}
+
+// A part of a notch, a touchpad's small move, over a box that stands on no item chooses nothing: the lunar year
+// 1899, outside its list, and a typed day that a month's choice left on no item of the new day list.
+TEST(WindowsWindow, APartOfANotchOverABoxOnNoItemChoosesNothing) {
+    Window window;
+    window.Open(std::chrono::year{1900} / 1 / 15);
+    window.Type(IDC_Cbl_day, u"x");
+    window.Choose(IDC_Cbl_Month, u"2");
+    const auto turn = [&](HWND over, int delta) {
+        SendMessageW(over, WM_MOUSEWHEEL, MAKEWPARAM(0, delta), 0);
+        Pump(window.dialog);
+    };
+    const std::pair<int, std::u16string_view> boxes[] = {{IDC_Combo1, u"1899"}, {IDC_Cbl_day, u"x"}};
+    for (const auto& [id, shown] : boxes) {
+        SCOPED_TRACE(id);
+        ASSERT_EQ(window.Shown(id), shown);
+        ASSERT_EQ(window.Current(id), -1);
+        turn(window.Control(id), -WHEEL_DELTA / 3);
+        EXPECT_EQ(window.Shown(id), shown);
+        EXPECT_EQ(window.Current(id), -1);
+    }
 }
 
 // Windows writes the first item the typed text begins into the box as its list opens, and tells nothing of it:
