@@ -44,7 +44,11 @@ struct Ink {
 };
 Ink InkIn(const QImage& image, const QRect& place) {
     std::map<QRgb, int> counts;
-    const QRect inside = place.intersected(image.rect());
+    // The place in the widget's own units; the picture has the screen's pixels.
+    const qreal scale = image.devicePixelRatio();
+    const QRect pixels(QPoint(qFloor(place.left() * scale), qFloor(place.top() * scale)),
+                       QPoint(qCeil((place.right() + 1) * scale) - 1, qCeil((place.bottom() + 1) * scale) - 1));
+    const QRect inside = pixels.intersected(image.rect());
     for (int y = inside.top(); y <= inside.bottom(); ++y) {
         for (int x = inside.left(); x <= inside.right(); ++x) ++counts[image.pixel(x, y) | 0xff000000];
     }
