@@ -80,11 +80,16 @@ inline constexpr Colour Pink{255, 192, 192};
 // The buttons: their face under the pointer and while pressed, and their border, wider and darker while focused.
 inline constexpr Colour ButtonHot{255, 208, 208};
 inline constexpr Colour ButtonPressed{232, 168, 168};
+inline constexpr Colour ButtonBorder{150, 105, 105};
+inline constexpr Colour FocusedButtonBorder{110, 60, 60};
+inline constexpr int ButtonBorderWidth = 1;
+inline constexpr int FocusedButtonBorderWidth = 2;
 // The text on every colour of the design: dark, as a default Windows desktop draws it. A desktop's own text colour
 // may be light (a dark theme) and unreadable on the pink, so a text on a colour of the design is in this one.
 inline constexpr Colour DesignText{0, 0, 0};
 
-// Each colour the design paints, with the text drawn on it. The boxes and their lists keep the system's colours.
+// Each colour the design paints, with the text drawn on it. The boxes and their lists keep the system's colours;
+// under Windows' high contrast the window paints in the system's colours only.
 struct ColourPair {
     Colour background, text;
 };
@@ -92,10 +97,6 @@ inline constexpr ColourPair WindowColours{Pink, DesignText};  // the window, its
 inline constexpr ColourPair ButtonColours{Pink, DesignText};
 inline constexpr ColourPair HotButtonColours{ButtonHot, DesignText};
 inline constexpr ColourPair PressedButtonColours{ButtonPressed, DesignText};
-inline constexpr Colour ButtonBorder{150, 105, 105};
-inline constexpr Colour FocusedButtonBorder{110, 60, 60};
-inline constexpr int ButtonBorderWidth = 1;
-inline constexpr int FocusedButtonBorderWidth = 2;
 
 inline constexpr std::u16string_view WindowCaption = u"岚舟阴阳历转换 1.0 ";
 // The window's one message box: the window's caption above the form's message, and one button.
