@@ -161,6 +161,14 @@ class WindowContrastTest : public QObject {
         if (const QString folder = qEnvironmentVariable("LUNAR_PICTURES"); !folder.isEmpty()) {
             picture.save(folder + QStringLiteral("/qt-%1-%2.png").arg(desktop, QGuiApplication::platformName()));
         }
+        // Every text of the layout is looked at: the labels, the groups' titles, the buttons and the boxes.
+        QStringList looked, expected{u"Label3"_qs, u"Label4"_qs, u"Label7"_qs,   u"Label2_0"_qs, u"Label2_1"_qs,
+                                     u"Frame1"_qs, u"Frame2"_qs, u"Command1"_qs, u"Command2"_qs};
+        for (const window_design::BoxDesign& box : window_design::Boxes) expected << Q(box.name);
+        for (const TextPlace& text : Texts()) looked << text.what;
+        looked.sort();
+        expected.sort();
+        QCOMPARE(looked, expected);
         for (const TextPlace& text : Texts()) {
             const Ink ink = InkIn(picture, text.place);
             const QString seen =

@@ -178,12 +178,6 @@ int Scaled(int pixels, HWND window) {
     return MulDiv(pixels, static_cast<int>(GetDpiForWindow(window)), 96);
 }
 
-std::wstring ClassOf(HWND window) {
-    wchar_t name[64] = {};
-    GetClassNameW(window, name, 64);
-    return name;
-}
-
 // Where each text of the window stands: what it is, the control, and the rectangle of the control's client area.
 struct TextPlace {
     std::string what;
@@ -207,12 +201,11 @@ RECT TitleOf(HWND group) {
 
 std::vector<TextPlace> TextsOf(HWND dialog) {
     std::vector<TextPlace> texts;
-    for (HWND child = GetWindow(dialog, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
-        if (ClassOf(child) == L"Static" && GetWindowTextLengthW(child) > 0) {
-            RECT client{};
-            GetClientRect(child, &client);
-            texts.push_back({"label " + std::to_string(GetDlgCtrlID(child)), child, client, true});
-        }
+    for (const int id : {IDC_Label3, IDC_Label4, IDC_Label7, IDC_Label2_0, IDC_Label2_1}) {
+        const HWND label = GetDlgItem(dialog, id);
+        RECT client{};
+        GetClientRect(label, &client);
+        texts.push_back({"label " + std::to_string(id), label, client, true});
     }
     for (const int id : {IDC_Frame1, IDC_Frame2}) {
         texts.push_back({"group " + std::to_string(id), GetDlgItem(dialog, id), TitleOf(GetDlgItem(dialog, id)), true});
