@@ -84,6 +84,19 @@ inline constexpr Colour ButtonBorder{150, 105, 105};
 inline constexpr Colour FocusedButtonBorder{110, 60, 60};
 inline constexpr int ButtonBorderWidth = 1;
 inline constexpr int FocusedButtonBorderWidth = 2;
+// The text on every colour of the design: dark, as a default Windows desktop draws it. A desktop's own text colour
+// may be light (a dark theme) and unreadable on the pink, so a text on a colour of the design is in this one.
+inline constexpr Colour DesignText{0, 0, 0};
+
+// Each colour the design paints, with the text drawn on it. The boxes and their lists keep the system's colours;
+// under Windows' high contrast the window paints in the system's colours only.
+struct ColourPair {
+    Colour background, text;
+};
+inline constexpr ColourPair WindowColours{Pink, DesignText};  // the window, its labels and the groups' titles
+inline constexpr ColourPair ButtonColours{Pink, DesignText};
+inline constexpr ColourPair HotButtonColours{ButtonHot, DesignText};
+inline constexpr ColourPair PressedButtonColours{ButtonPressed, DesignText};
 
 inline constexpr std::u16string_view WindowCaption = u"岚舟阴阳历转换 1.0 ";
 // The window's one message box: the window's caption above the form's message, and one button.

@@ -1,6 +1,7 @@
 #include "applied_design.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
 #include <QFont>
 #include <QFontInfo>
@@ -123,20 +124,44 @@ public:
     }
 };
 
-// The buttons are pink, as the window is, with a border that is wider and darker while they have the focus.
+// The buttons are pink, as the window is, with a border that is wider and darker while they have the focus, and
+// their captions in the design's text colour in every state.
 QString ButtonStyleSheet() {
     return QStringLiteral(
-               "QPushButton { background-color: %1; border: %2px solid %3; border-radius: 3px; }\n"
-               "QPushButton:focus { border: %4px solid %5; outline: none; }\n"
-               "QPushButton:hover { background-color: %6; }\n"
-               "QPushButton:pressed { background-color: %7; }")
-        .arg(Css(design::Pink))
+               "QPushButton { background-color: %1; color: %2; border: %3px solid %4; border-radius: 3px; }\n"
+               "QPushButton:focus { border: %5px solid %6; outline: none; }\n"
+               "QPushButton:hover { background-color: %7; color: %8; }\n"
+               "QPushButton:pressed { background-color: %9; color: %10; }")
+        .arg(Css(design::ButtonColours.background), Css(design::ButtonColours.text))
         .arg(design::ButtonBorderWidth)
         .arg(Css(design::ButtonBorder))
         .arg(design::FocusedButtonBorderWidth)
-        .arg(Css(design::FocusedButtonBorder))
-        .arg(Css(design::ButtonHot))
-        .arg(Css(design::ButtonPressed));
+        .arg(Css(design::FocusedButtonBorder), Css(design::HotButtonColours.background),
+             Css(design::HotButtonColours.text), Css(design::PressedButtonColours.background),
+             Css(design::PressedButtonColours.text));
+}
+
+// The pink and the text on it, for the window, its labels and the groups' titles; the boxes, which draw on the
+// desktop's base and button colours, keep the desktop's texts.
+void SetDesignColours(QWidget* window) {
+    QPalette pink = window->palette();
+    pink.setColor(QPalette::Window, QColorOf(design::WindowColours.background));
+    pink.setColor(QPalette::WindowText, QColorOf(design::WindowColours.text));
+    window->setPalette(pink);
+    window->setAutoFillBackground(true);
+    for (QPushButton* button : window->findChildren<QPushButton*>()) {
+        QPalette palette = button->palette();
+        palette.setColor(QPalette::Button, QColorOf(design::ButtonColours.background));
+        palette.setColor(QPalette::ButtonText, QColorOf(design::ButtonColours.text));
+        button->setPalette(palette);
+        button->setStyleSheet(ButtonStyleSheet());
+    }
+    const QPalette desktop = QApplication::palette();
+    for (QComboBox* box : window->findChildren<QComboBox*>()) {
+        QPalette palette = box->palette();
+        palette.setColor(QPalette::WindowText, desktop.color(QPalette::WindowText));
+        box->setPalette(palette);
+    }
 }
 
 }  // namespace
@@ -144,11 +169,7 @@ QString ButtonStyleSheet() {
 void ApplyDesign(QWidget* window) {
     RegisterFontFallbacks();
     window->setWindowTitle(ToQString(design::WindowCaption));
-    QPalette pink = window->palette();
-    pink.setColor(QPalette::Window, QColorOf(design::Pink));
-    window->setPalette(pink);
-    window->setAutoFillBackground(true);
-    for (QPushButton* button : window->findChildren<QPushButton*>()) button->setStyleSheet(ButtonStyleSheet());
+    SetDesignColours(window);
 
     for (const design::BoxDesign& boxDesign : design::Boxes) {
         auto* box = window->findChild<QComboBox*>(ToQString(boxDesign.name));

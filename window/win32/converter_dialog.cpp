@@ -1,6 +1,6 @@
 // The dialog's procedure: makes the window from its template, and hands each message to the room it belongs to:
-// the layout (dialog_layout), the painting (dialog_painting), the tips (dialog_tips), the wheel (box_wheel), the
-// message box (message_box) and the form's handlers.
+// the layout (dialog_layout), the colours (dialog_colours), the painting (dialog_painting), the tips (dialog_tips), the
+// wheel (box_wheel), the message box (message_box) and the form's handlers.
 #include "converter_dialog.h"
 
 #include <commctrl.h>
@@ -10,6 +10,7 @@
 
 #include "box_wheel.h"
 #include "design_controls.h"
+#include "dialog_colours.h"
 #include "dialog_layout.h"
 #include "dialog_painting.h"
 #include "dialog_state.h"
@@ -75,6 +76,7 @@ void InitDialog(HWND window, const Start& start) {
 
     Dialog& self = *dialog;
     SetWindowLongPtrW(window, DWLP_USER, reinterpret_cast<LONG_PTR>(dialog.release()));
+    TakeUpHighContrast(self);
     Layout(self, dpi);
     self.form->Load(start.today);
 
@@ -191,12 +193,12 @@ INT_PTR HandleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
             DrawChoiceBoxItem(*dialog, *reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
             return TRUE;
         case WM_CTLCOLORDLG:
-            return dialog ? reinterpret_cast<INT_PTR>(dialog->pinkBrush) : FALSE;
         case WM_CTLCOLORSTATIC:
-            if (!dialog) return FALSE;
-            SetBkMode(reinterpret_cast<HDC>(wParam), TRANSPARENT);
-            SetTextColor(reinterpret_cast<HDC>(wParam), GetSysColor(COLOR_WINDOWTEXT));
-            return reinterpret_cast<INT_PTR>(dialog->pinkBrush);
+            return dialog ? ColourBehindText(*dialog, message, reinterpret_cast<HDC>(wParam)) : FALSE;
+        case WM_SYSCOLORCHANGE:
+        case WM_SETTINGCHANGE:
+            if (dialog) FollowSystemColours(*dialog, message);
+            return FALSE;
         case WM_DPICHANGED: {
             if (!dialog) return FALSE;
             Layout(*dialog, HIWORD(wParam));

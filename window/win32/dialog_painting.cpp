@@ -6,16 +6,37 @@ namespace converter_dialog {
 
 namespace {
 
-void FillWith(HDC dc, const RECT& place, window_design::Colour colour) {
-    const HBRUSH brush = CreateSolidBrush(ColourOf(colour));
+void FillWith(HDC dc, const RECT& place, COLORREF colour) {
+    const HBRUSH brush = CreateSolidBrush(colour);
     FillRect(dc, &place, brush);
     DeleteObject(brush);
 }
 
 }  // namespace
 
+// A button's colours in its state: the design's, or under high contrast the system's (the theme's highlight for a
+// button under the pointer or pressed, as Windows' own high-contrast buttons have it).
+struct ButtonLook {
+    COLORREF border, face, text;
+};
+ButtonLook LookOf(const Dialog& dialog, bool pressed, bool focused, bool hot) {
+    namespace design = window_design;
+    if (dialog.highContrast) {
+        const bool lit = pressed || hot;
+        return {GetSysColor(focused ? COLOR_HIGHLIGHT : COLOR_BTNTEXT),
+                GetSysColor(lit ? COLOR_HIGHLIGHT : COLOR_BTNFACE),
+                GetSysColor(lit ? COLOR_HIGHLIGHTTEXT : COLOR_BTNTEXT)};
+    }
+    const design::ColourPair colours = pressed ? design::PressedButtonColours
+                                       : hot   ? design::HotButtonColours
+                                               : design::ButtonColours;
+    return {ColourOf(focused ? design::FocusedButtonBorder : design::ButtonBorder), ColourOf(colours.background),
+            ColourOf(colours.text)};
+}
+
 // The buttons are pink, as the window is; with visual styles on, a push button ignores its background colour,
-// so each paints itself: face, border, caption, focus and pressed state.
+// so each paints itself: face, border, caption, focus and pressed state. Under high contrast it does so in the
+// system's colours: a visual style other than Windows' own high-contrast ones keeps its own.
 LRESULT PaintButton(const Dialog& dialog, const NMCUSTOMDRAW& draw) {
     if (draw.dwDrawStage != CDDS_PREPAINT) return CDRF_DODEFAULT;
     namespace design = window_design;
@@ -24,14 +45,15 @@ LRESULT PaintButton(const Dialog& dialog, const NMCUSTOMDRAW& draw) {
     const bool pressed = draw.uItemState & CDIS_SELECTED;
     const bool focused = draw.uItemState & CDIS_FOCUS;
     const bool hot = draw.uItemState & CDIS_HOT;
-    FillWith(dc, face, focused ? design::FocusedButtonBorder : design::ButtonBorder);
+    const ButtonLook look = LookOf(dialog, pressed, focused, hot);
+    FillWith(dc, face, look.border);
     const int borderWidth = Scaled(focused ? design::FocusedButtonBorderWidth : design::ButtonBorderWidth, dialog.dpi);
     InflateRect(&face, -borderWidth, -borderWidth);
-    FillWith(dc, face, pressed ? design::ButtonPressed : hot ? design::ButtonHot : design::Pink);
+    FillWith(dc, face, look.face);
     const std::wstring caption = windows_text::WindowText(draw.hdr.hwndFrom);
     const HGDIOBJ oldFont = SelectObject(dc, dialog.songFont);
     SetBkMode(dc, TRANSPARENT);
-    SetTextColor(dc, GetSysColor(COLOR_BTNTEXT));
+    SetTextColor(dc, look.text);
     RECT text = face;
     if (pressed) OffsetRect(&text, 1, 1);
     DrawTextW(dc, caption.c_str(), static_cast<int>(caption.size()), &text, DT_CENTER | DT_VCENTER | DT_SINGLELINE);

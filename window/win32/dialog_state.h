@@ -32,7 +32,8 @@ struct Dialog {
     TemplateLayout layout;
     FontFace songFace, kaiFace;
     HFONT songFont = nullptr, kaiFont = nullptr;
-    HBRUSH pinkBrush = CreateSolidBrush(ColourOf(window_design::Pink));
+    HBRUSH pinkBrush = CreateSolidBrush(ColourOf(window_design::WindowColours.background));
+    bool highContrast = false;  // the system's high-contrast theme is on: the dialog paints in its colours only
     HICON smallIcon = nullptr, largeIcon = nullptr;
     std::unique_ptr<Win32FormBox> Cbl_Year, Cbl_Month, Cbl_day, Combo1, Combo2, Combo3;
     std::unique_ptr<converter_form::ConverterForm> form;

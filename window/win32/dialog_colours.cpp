@@ -1,0 +1,64 @@
+#include "dialog_colours.h"
+
+#include <uxtheme.h>
+
+#include "design_controls.h"
+
+namespace converter_dialog {
+
+namespace {
+
+bool (*highContrastAnswer)() = nullptr;
+
+bool WindowsSaysHighContrast() {
+    HIGHCONTRASTW settings{};
+    settings.cbSize = sizeof(settings);
+    return SystemParametersInfoW(SPI_GETHIGHCONTRAST, sizeof(settings), &settings, 0) &&
+           (settings.dwFlags & HCF_HIGHCONTRASTON);
+}
+
+}  // namespace
+
+bool HighContrastOn() {
+    return highContrastAnswer ? highContrastAnswer() : WindowsSaysHighContrast();
+}
+
+void AnswerHighContrastWith(bool (*answer)()) {
+    highContrastAnswer = answer;
+}
+
+INT_PTR ColourBehindText(const Dialog& dialog, UINT message, HDC dc) {
+    if (message == WM_CTLCOLORSTATIC) {
+        SetBkMode(dc, TRANSPARENT);
+        SetTextColor(dc,
+                     dialog.highContrast ? GetSysColor(COLOR_WINDOWTEXT) : ColourOf(window_design::WindowColours.text));
+    }
+    return reinterpret_cast<INT_PTR>(dialog.highContrast ? GetSysColorBrush(COLOR_BTNFACE) : dialog.pinkBrush);
+}
+
+void TakeUpHighContrast(Dialog& dialog) {
+    const bool on = HighContrastOn();
+    if (on == dialog.highContrast) return;
+    dialog.highContrast = on;
+    // A visual style draws a group's title in its own text colour, whatever the dialog asks: under high contrast
+    // the groups are drawn without one, in the colours above. (Windows' own high-contrast styles follow the theme's
+    // colours anyway; others, such as Wine's, do not.) A name of no style turns it off; the empty name is refused.
+    for (const DesignControl& group : GroupControls) {
+        const wchar_t* style = on ? L" " : nullptr;
+        SetWindowTheme(GetDlgItem(dialog.window, group.id), style, style);
+    }
+}
+
+void FollowSystemColours(Dialog& dialog, UINT message) {
+    TakeUpHighContrast(dialog);
+    // The common controls keep the system's colours they painted with until they are told of the change.
+    if (message == WM_SYSCOLORCHANGE) {
+        for (HWND child = GetWindow(dialog.window, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+            SendMessageW(child, WM_SYSCOLORCHANGE, 0, 0);
+        }
+        if (dialog.tips) SendMessageW(dialog.tips, WM_SYSCOLORCHANGE, 0, 0);
+    }
+    RedrawWindow(dialog.window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
+}
+
+}  // namespace converter_dialog

@@ -1,0 +1,29 @@
+// The colours the dialog paints in: the design's pairs of a background and the text on it, or, while the system's
+// high-contrast theme is on, only the system's own colours.
+#pragma once
+
+#include <windows.h>
+
+#include "dialog_state.h"
+
+namespace converter_dialog {
+
+// Whether the system's high-contrast theme is on, as Windows tells it; the one place that asks.
+bool HighContrastOn();
+
+// For the tests: the answer HighContrastOn gives in place of Windows' (Wine cannot turn high contrast on), until it
+// is handed back with nullptr.
+void AnswerHighContrastWith(bool (*answer)());
+
+// The answer to WM_CTLCOLORDLG or WM_CTLCOLORSTATIC: the design's pink behind the dialog, its labels and groups'
+// titles, with the design's text on it; under high contrast the dialog's own colours, the system's.
+INT_PTR ColourBehindText(const Dialog& dialog, UINT message, HDC dc);
+
+// Asks whether high contrast is on and makes the controls ready to be drawn in its colours, or in the design's.
+void TakeUpHighContrast(Dialog& dialog);
+
+// The system's colours or its high-contrast theme changed: the dialog takes up the new state and paints itself and
+// every control again.
+void FollowSystemColours(Dialog& dialog, UINT message);
+
+}  // namespace converter_dialog
