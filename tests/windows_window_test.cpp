@@ -302,10 +302,37 @@ public:
         return items;
     }
     // The boxes in the order of window_cases::Box.
-    std::vector<std::u16string> Items(window_cases::Box box) const {
+    static int IdOf(window_cases::Box box) {
         static constexpr std::array<int, 6> ids{IDC_Cbl_Year, IDC_Cbl_Month, IDC_Cbl_day,
                                                 IDC_Combo1,   IDC_Combo2,    IDC_Combo3};
-        return Items(ids.at(static_cast<std::size_t>(box)));
+        return ids.at(static_cast<std::size_t>(box));
+    }
+    std::vector<std::u16string> Items(window_cases::Box box) const { return Items(IdOf(box)); }
+    // The box focused as a click or Tab leaves it (an editable box's text field), then the key or a notch of the wheel.
+    void StepBox(window_cases::Box box, window_cases::Step step) {
+        const HWND control = Control(IdOf(box)), edit = EditOf(control);
+        const HWND focused = edit && edit != control ? edit : control;
+        SetFocus(focused);
+        Pump(dialog);
+        using window_cases::Step;
+        if (step == Step::KeyUp || step == Step::KeyDown) return Key(step == Step::KeyUp ? VK_UP : VK_DOWN);
+        SendMessageW(focused, WM_MOUSEWHEEL, MAKEWPARAM(0, step == Step::WheelUp ? WHEEL_DELTA : -WHEEL_DELTA), 0);
+        Pump(dialog);
+    }
+    // The item highlighted in the box's list as it opens, or the empty text for none; the list closes again.
+    std::u16string ListOpensOn(window_cases::Box box) {
+        const int id = IdOf(box);
+        const HWND control = Control(id), edit = EditOf(control);
+        SetFocus(edit && edit != control ? edit : control);
+        SendMessageW(control, CB_SHOWDROPDOWN, TRUE, 0);
+        Pump(dialog);
+        COMBOBOXINFO info{};
+        info.cbSize = sizeof(info);
+        GetComboBoxInfo(control, &info);
+        const auto highlighted = SendMessageW(info.hwndList, LB_GETCURSEL, 0, 0);
+        SendMessageW(control, CB_SHOWDROPDOWN, FALSE, 0);
+        Pump(dialog);
+        return highlighted == LB_ERR ? std::u16string() : Item(id, static_cast<int>(highlighted));
     }
     std::vector<std::u16string> Messages() const {
         std::vector<std::u16string> texts;

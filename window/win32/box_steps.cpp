@@ -1,4 +1,4 @@
-#include "box_wheel.h"
+#include "box_steps.h"
 
 #include <commctrl.h>
 
@@ -35,47 +35,64 @@ int WholeNotches(Dialog& dialog, HWND control, WPARAM wParam) {
     return turned / WHEEL_DELTA;
 }
 
-void Step(Dialog& dialog, HWND control, Win32FormBox& box, WPARAM wParam) {
+// A step by the form's rule; the open tip follows the box.
+void StepBy(Dialog& dialog, Win32FormBox& box, int steps) {
+    if (dialog.form->StepItems(box, steps)) RefreshOpenTip(dialog);
+}
+
+void TurnWheel(Dialog& dialog, HWND control, Win32FormBox& box, WPARAM wParam) {
     const int notches = WholeNotches(dialog, control, wParam);
     if (SendMessageW(control, CB_GETDROPPEDSTATE, 0, 0)) {
         ScrollOpenList(control, notches);
         return;
     }
-    const int count = box.ItemCount();
-    if (notches == 0 || count == 0) return;  // an empty list (a day list of no month) has nothing to step to
-    const int index = std::clamp(box.CurrentIndex() - notches, 0, count - 1);
-    if (index == box.CurrentIndex()) return;
-    box.SelectItem(index);
-    RunMonthClick(dialog, box);
-    RefreshOpenTip(dialog);
+    StepBy(dialog, box, -notches);  // a notch away from the user goes up the list
+}
+
+// What the subclass takes of a box's messages: gives whether it handled the message.
+bool HandleStep(Dialog& dialog, HWND control, Win32FormBox& box, UINT message, WPARAM wParam) {
+    const bool dropped = SendMessageW(control, CB_GETDROPPEDSTATE, 0, 0) != 0;
+    switch (message) {
+        case WM_MOUSEWHEEL:
+            TurnWheel(dialog, control, box, wParam);
+            return true;
+        case WM_KEYDOWN:
+            if (dropped || (wParam != VK_UP && wParam != VK_DOWN)) return false;
+            StepBy(dialog, box, wParam == VK_DOWN ? 1 : -1);
+            return true;
+        default:
+            return false;
+    }
 }
 
 // Windows calls a box's subclass for every message to the box: no exception may pass back to it.
-LRESULT CALLBACK StepOnWheel(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
-                             DWORD_PTR data) noexcept {
-    if (message == WM_NCDESTROY) RemoveWindowSubclass(window, StepOnWheel, 0);
-    if (message != WM_MOUSEWHEEL) return DefSubclassProc(window, message, wParam, lParam);
+LRESULT CALLBACK StepByKeysAndWheel(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                                    DWORD_PTR data) noexcept {
+    if (message == WM_NCDESTROY) RemoveWindowSubclass(window, StepByKeysAndWheel, 0);
+    if (message != WM_MOUSEWHEEL && message != WM_KEYDOWN) {
+        return DefSubclassProc(window, message, wParam, lParam);
+    }
     auto& dialog = *reinterpret_cast<Dialog*>(data);
     const HWND control = GetParent(window) == dialog.window ? window : GetParent(window);
     Win32FormBox* box = dialog.BoxOf(control);
-    if (!box) return DefSubclassProc(window, message, wParam, lParam);
     try {
-        Step(dialog, control, *box, wParam);
+        if (box && HandleStep(dialog, control, *box, message, wParam)) return 0;
     } catch (...) {
+        return 0;
     }
-    return 0;
+    return DefSubclassProc(window, message, wParam, lParam);
 }
 
 }  // namespace
 
-void StepBoxesOnWheel(Dialog& dialog) {
+void StepBoxesByKeysAndWheel(Dialog& dialog) {
     for (const DesignControl& designBox : BoxControls) {
         const HWND control = GetDlgItem(dialog.window, designBox.id);
-        SetWindowSubclass(control, StepOnWheel, 0, reinterpret_cast<DWORD_PTR>(&dialog));
+        SetWindowSubclass(control, StepByKeysAndWheel, 0, reinterpret_cast<DWORD_PTR>(&dialog));
         COMBOBOXINFO info{};
         info.cbSize = sizeof(info);
         if (GetComboBoxInfo(control, &info) && info.hwndItem && info.hwndItem != control) {
-            SetWindowSubclass(info.hwndItem, StepOnWheel, 0, reinterpret_cast<DWORD_PTR>(&dialog));
+            SetWindowSubclass(info.hwndItem, StepByKeysAndWheel, 0, reinterpret_cast<DWORD_PTR>(&dialog));
         }
     }
 }
