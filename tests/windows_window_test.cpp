@@ -805,6 +805,79 @@ TEST(WindowsWindow, AListOpenedAndClosedLeavesTheBoxOnWhatItShows) {
     EXPECT_EQ(window.Current(IDC_Cbl_Year), static_cast<int>(standsFor + 1));
 }
 
+// The text of the item highlighted in a box's open list, or the empty text for none.
+std::wstring HighlightedInList(HWND box) {
+    COMBOBOXINFO info{};
+    info.cbSize = sizeof(info);
+    if (!GetComboBoxInfo(box, &info) || !info.hwndList) return {};
+    const auto index = SendMessageW(info.hwndList, LB_GETCURSEL, 0, 0);
+    if (index == LB_ERR) return {};
+    const auto length = SendMessageW(info.hwndList, LB_GETTEXTLEN, static_cast<WPARAM>(index), 0);
+    if (length == LB_ERR) return {};
+    std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
+    SendMessageW(info.hwndList, LB_GETTEXT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(text.data()));
+    text.resize(static_cast<std::size_t>(length));
+    return text;
+}
+
+// Typing into an open choice-only list goes to the first item the typed characters begin, as Windows' list boxes
+// do: characters typed within the system's double-click time of each other count together, and after a longer pause
+// the next one begins anew. Windows' single-character search would land elsewhere (2020 on 2016).
+TEST(WindowsWindow, TypingIntoAnOpenChoiceListGoesToTheFirstItemItBegins) {
+    Window window;
+    window.Open(std::chrono::year{2014} / 10 / 24);
+    DWORD typedAt = 0;
+    const auto type = [&](std::wstring_view text) {
+        for (const wchar_t c : text) {
+            PostMessageW(GetFocus(), WM_CHAR, c, 1);
+            Pump(window.dialog);
+        }
+        typedAt = GetTickCount();
+    };
+    const auto pause = [&] {  // until the double-click time has passed since the last key, with a minute's ceiling
+        const DWORD pauseStart = GetTickCount();
+        while (GetTickCount() - typedAt <= GetDoubleClickTime() && GetTickCount() - pauseStart < 60000) {
+            Pump(window.dialog);
+            Sleep(10);
+        }
+    };
+    const auto open = [&](HWND box) {
+        SetFocus(box);
+        SendMessageW(box, CB_SHOWDROPDOWN, TRUE, 0);
+        Pump(window.dialog);
+        return SendMessageW(box, CB_GETDROPPEDSTATE, 0, 0) != 0;
+    };
+    const HWND year = window.Control(IDC_Combo1);
+    ASSERT_TRUE(open(year));
+    type(L"2020");
+    EXPECT_EQ(HighlightedInList(year), L"2020");
+    pause();
+    type(L"1");
+    EXPECT_EQ(HighlightedInList(year), L"1900");
+    pause();
+    type(L"21");
+    EXPECT_EQ(HighlightedInList(year), L"2100");
+    type(L"x");  // "21x" begins no item: the list stays
+    EXPECT_EQ(HighlightedInList(year), L"2100");
+    window.Key(VK_RETURN);
+    EXPECT_FALSE(SendMessageW(year, CB_GETDROPPEDSTATE, 0, 0));
+    EXPECT_EQ(window.Shown(IDC_Combo1), u"2100");
+
+    // The typed characters begin anew as a list opens, however soon after the last: "1" goes to 1900, not on "21x1".
+    ASSERT_TRUE(open(year));
+    type(L"1");
+    EXPECT_EQ(HighlightedInList(year), L"1900");
+    window.Key(VK_RETURN);
+    EXPECT_EQ(window.Shown(IDC_Combo1), u"1900");
+
+    const HWND day = window.Control(IDC_Combo3);
+    ASSERT_TRUE(open(day));
+    type(L"初九");  // Windows' single-character search would stop on an item 初 begins, 九 beginning none
+    EXPECT_EQ(HighlightedInList(day), L"初九");
+    window.Key(VK_RETURN);
+    EXPECT_EQ(window.Shown(IDC_Combo3), u"初九");
+}
+
 // The darkest grey (0 black, 255 white) of the pixels of a window inside a rectangle of its client area, as drawn
 // now.
 int DarkestGreyIn(HWND window, RECT place) {

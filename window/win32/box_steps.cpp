@@ -3,6 +3,7 @@
 #include <commctrl.h>
 
 #include <algorithm>
+#include <string>
 
 #include "design_controls.h"
 #include "dialog_tips.h"
@@ -49,6 +50,33 @@ void TurnWheel(Dialog& dialog, HWND control, Win32FormBox& box, WPARAM wParam) {
     StepBy(dialog, box, -notches);  // a notch away from the user goes up the list
 }
 
+// A character typed into an open choice-only list: the list's selection goes to the first item that the characters
+// typed so far begin. Gives whether the character was taken.
+bool TypeIntoOpenList(Dialog& dialog, HWND control, wchar_t character) {
+    COMBOBOXINFO info{};
+    info.cbSize = sizeof(info);
+    if (character < L' ' || !GetComboBoxInfo(control, &info) || !info.hwndList) return false;  // Enter, Escape: keys
+    const DWORD now = GetTickCount();
+    // The typed characters are bounded: a held key types on, and no item is that long.
+    if (dialog.typedBox != control || now - dialog.typedAt > GetDoubleClickTime() || dialog.typed.size() >= 32) {
+        dialog.typed.clear();
+    }
+    dialog.typedBox = control;
+    dialog.typedAt = now;
+    dialog.typed += character;
+    const int count = static_cast<int>(SendMessageW(info.hwndList, LB_GETCOUNT, 0, 0));
+    for (int i = 0; i < count; ++i) {
+        const auto length = SendMessageW(info.hwndList, LB_GETTEXTLEN, static_cast<WPARAM>(i), 0);
+        if (length == LB_ERR || static_cast<std::size_t>(length) < dialog.typed.size()) continue;
+        std::wstring item(static_cast<std::size_t>(length) + 1, L'\0');
+        SendMessageW(info.hwndList, LB_GETTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(item.data()));
+        if (!item.starts_with(dialog.typed)) continue;
+        SendMessageW(info.hwndList, LB_SETCURSEL, static_cast<WPARAM>(i), 0);
+        break;
+    }
+    return true;  // a prefix that begins no item leaves the selection where it was
+}
+
 // What the subclass takes of a box's messages: gives whether it handled the message.
 bool HandleStep(Dialog& dialog, HWND control, Win32FormBox& box, UINT message, WPARAM wParam) {
     const bool dropped = SendMessageW(control, CB_GETDROPPEDSTATE, 0, 0) != 0;
@@ -60,6 +88,8 @@ bool HandleStep(Dialog& dialog, HWND control, Win32FormBox& box, UINT message, W
             if (dropped || (wParam != VK_UP && wParam != VK_DOWN)) return false;
             StepBy(dialog, box, wParam == VK_DOWN ? 1 : -1);
             return true;
+        case WM_CHAR:
+            return dropped && !box.Editable() && TypeIntoOpenList(dialog, control, static_cast<wchar_t>(wParam));
         default:
             return false;
     }
@@ -69,7 +99,7 @@ bool HandleStep(Dialog& dialog, HWND control, Win32FormBox& box, UINT message, W
 LRESULT CALLBACK StepByKeysAndWheel(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
                                     DWORD_PTR data) noexcept {
     if (message == WM_NCDESTROY) RemoveWindowSubclass(window, StepByKeysAndWheel, 0);
-    if (message != WM_MOUSEWHEEL && message != WM_KEYDOWN) {
+    if (message != WM_MOUSEWHEEL && message != WM_KEYDOWN && message != WM_CHAR) {
         return DefSubclassProc(window, message, wParam, lParam);
     }
     auto& dialog = *reinterpret_cast<Dialog*>(data);

@@ -165,6 +165,7 @@ INT_PTR HandleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
             // list is put on the item the box stands for after that.
             if (code == CBN_DROPDOWN && dialog->BoxOf(control)) {
                 ListDroppedDown(*dialog);
+                dialog->typed.clear();  // what is typed into the list begins anew
                 PostMessageW(window, ListOpenedMessage, 0, reinterpret_cast<LPARAM>(control));
             }
 
