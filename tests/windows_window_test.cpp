@@ -878,6 +878,53 @@ TEST(WindowsWindow, TypingIntoAnOpenChoiceListGoesToTheFirstItemItBegins) {
     EXPECT_EQ(window.Shown(IDC_Combo3), u"初九");
 }
 
+// How many pixels of a window's client area are of a kind (kind(colour) is true), as drawn now without a caret.
+template <typename Kind>
+int PixelsIn(HWND window, Kind kind) {
+    const bool caretHidden = HideCaret(window);
+    RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+    RECT client{};
+    GetClientRect(window, &client);
+    const HDC dc = GetDC(window);
+    int count = 0;
+    for (int y = client.top; y < client.bottom; ++y) {
+        for (int x = client.left; x < client.right; ++x) {
+            const COLORREF colour = GetPixel(dc, x, y);
+            if (colour != CLR_INVALID && kind(colour)) ++count;
+        }
+    }
+    ReleaseDC(window, dc);
+    if (caretHidden) ShowCaret(window);
+    return count;
+}
+
+// Only the focused box shows its text selected: a box the focus leaves drops the selection that Tab gave it, and
+// no field but the focused one shows the selection's colour.
+TEST(WindowsWindow, OnlyTheFocusedBoxShowsItsTextSelected) {
+    Window window;
+    window.Open(std::chrono::year{2033} / 12 / 23);
+    const COLORREF highlight = GetSysColor(COLOR_HIGHLIGHT);
+    const auto highlighted = [highlight](COLORREF colour) { return colour == highlight; };
+    for (int round = 0; round < 9; ++round) {
+        window.Key(VK_TAB);
+        for (const int id : {IDC_Cbl_Year, IDC_Cbl_Month, IDC_Cbl_day, IDC_Combo2}) {
+            SCOPED_TRACE(id);
+            const HWND edit = Window::EditOf(window.Control(id));
+            ASSERT_FALSE(TextOf(edit).empty());
+            DWORD start = 0, end = 0;
+            SendMessageW(edit, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+            if (GetFocus() == edit) {  // Tab selects the whole text of the box it comes to
+                EXPECT_EQ(start, 0U);
+                EXPECT_EQ(end, TextOf(edit).size());
+                EXPECT_GT(PixelsIn(edit, highlighted), 0);
+            } else {
+                EXPECT_EQ(start, end) << "the text of a box without the focus is selected";
+                EXPECT_EQ(PixelsIn(edit, highlighted), 0) << "a box without the focus shows a selection";
+            }
+        }
+    }
+}
+
 // The darkest grey (0 black, 255 white) of the pixels of a window inside a rectangle of its client area, as drawn
 // now.
 int DarkestGreyIn(HWND window, RECT place) {

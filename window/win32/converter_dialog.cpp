@@ -168,7 +168,11 @@ INT_PTR HandleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
                 dialog->typed.clear();  // what is typed into the list begins anew
                 PostMessageW(window, ListOpenedMessage, 0, reinterpret_cast<LPARAM>(control));
             }
-
+            // Only the focused box shows its text selected: Wine's boxes keep the selection of their text fields
+            // shown after the focus has gone.
+            if (code == CBN_KILLFOCUS && dialog->BoxOf(control)) {
+                SendMessageW(control, CB_SETEDITSEL, 0, MAKELPARAM(-1, 0));
+            }
             // A box tells of a step before it shows the item: the tip follows once it does.
             if (code == CBN_EDITCHANGE || code == CBN_SELCHANGE || code == BN_CLICKED) {
                 PostMessageW(window, RefreshTipMessage, 0, 0);
