@@ -221,6 +221,11 @@ public:
 
     // A paste over the whole text of the box, as Ctrl+V does with the text on the clipboard.
     void Paste(int id, std::u16string_view text) {
+        PasteWhatFits(id, text);
+        ASSERT_EQ(TextOf(Control(id)), Wide(text));
+    }
+    // The same, where the box may take only the text's start.
+    void PasteWhatFits(int id, std::u16string_view text) {
         const HWND edit = EditOf(Control(id));
         ASSERT_TRUE(edit);
         SetFocus(edit);
@@ -236,7 +241,6 @@ public:
         CloseClipboard();
         SendMessageW(edit, WM_PASTE, 0, 0);
         Pump(dialog);
-        ASSERT_EQ(TextOf(Control(id)), Wide(text));
     }
 
     // A press with the mouse on the button's middle.
@@ -898,6 +902,12 @@ int PixelsIn(HWND window, Kind kind) {
     return count;
 }
 
+// How much ink a text field's text shows: its dark pixels.
+int InkIn(HWND edit) {
+    return PixelsIn(
+        edit, [](COLORREF colour) { return GetRValue(colour) + GetGValue(colour) + GetBValue(colour) < 3 * 128; });
+}
+
 // Only the focused box shows its text selected: a box the focus leaves drops the selection that Tab gave it, and
 // no field but the focused one shows the selection's colour.
 TEST(WindowsWindow, OnlyTheFocusedBoxShowsItsTextSelected) {
@@ -922,6 +932,52 @@ TEST(WindowsWindow, OnlyTheFocusedBoxShowsItsTextSelected) {
                 EXPECT_EQ(PixelsIn(edit, highlighted), 0) << "a box without the focus shows a selection";
             }
         }
+    }
+}
+
+// A long paste leaves the field showing the end of the text it holds, with the caret there. The paste is a thousand
+// characters of much ink and then 11,500 in all of little: the field must look as it does holding the second kind
+// only, not as it does with the first from the text's start or middle. Full-width characters make the widest lines.
+TEST(WindowsWindow, ALongPasteShowsItsEndWithTheCaret) {
+    struct Case {
+        int box;
+        char16_t inky, faint;
+    };
+    static constexpr Case cases[] = {
+        {IDC_Cbl_Month, u'8', u'1'},
+        {IDC_Cbl_Year, u'8', u'1'},
+        {IDC_Combo2, u'冬', u'一'},
+    };
+    Window window;
+    window.Open(std::chrono::year{2026} / 12 / 22);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.box);
+        const HWND edit = Window::EditOf(window.Control(c.box));
+        // Forty of a kind fill the field, as its end shows them.
+        window.Paste(c.box, std::u16string(40, c.faint));
+        const int faint = InkIn(edit);
+        window.Paste(c.box, std::u16string(40, c.inky));
+        const int inky = InkIn(edit);
+        ASSERT_LT(faint, inky);
+        std::u16string text(1000, c.inky);
+        text.resize(11500, c.faint);
+        window.PasteWhatFits(c.box, text);
+        const std::size_t held = TextOf(edit).size();
+        EXPECT_GT(held, 1100U);
+        DWORD start = 0, end = 0;
+        SendMessageW(edit, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+        EXPECT_EQ(start, held);
+        EXPECT_EQ(end, held);
+        RECT field{};
+        GetClientRect(edit, &field);
+        POINT caret{};
+        ASSERT_TRUE(GetCaretPos(&caret));
+        EXPECT_GE(caret.x, field.left);
+        EXPECT_LE(caret.x, field.right);
+        const int shown = InkIn(edit);
+        EXPECT_LT(std::abs(shown - faint), std::abs(shown - inky))
+            << shown << " dark pixels against " << faint << " for the end's kind only and " << inky
+            << " for the start's";
     }
 }
 
