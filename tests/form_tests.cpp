@@ -101,10 +101,22 @@ public:
     Group Solar() const { return {solarYear.ShownText(), solarMonth.ShownText(), solarDay.ShownText()}; }
     Group Lunar() const { return {lunarYear.ShownText(), lunarMonth.ShownText(), lunarDay.ShownText()}; }
     // The boxes in the order of window_cases::Box.
-    std::vector<std::u16string> Items(window_cases::Box box) const {
-        const std::array<const MemoryBox*, 6> boxes{&solarYear, &solarMonth, &solarDay,
-                                                    &lunarYear, &lunarMonth, &lunarDay};
-        return boxes.at(static_cast<std::size_t>(box))->Items();
+    template <typename Window>
+    static auto& BoxOf(Window& window, window_cases::Box box) {
+        const std::array boxes{&window.solarYear, &window.solarMonth, &window.solarDay,
+                               &window.lunarYear, &window.lunarMonth, &window.lunarDay};
+        return *boxes.at(static_cast<std::size_t>(box));
+    }
+    std::vector<std::u16string> Items(window_cases::Box box) const { return BoxOf(*this, box).Items(); }
+    // A step by key or wheel is the form's own: the faces hand it the box and the direction.
+    void StepBox(window_cases::Box box, window_cases::Step step) {
+        using window_cases::Step;
+        form->StepItems(BoxOf(*this, box), step == Step::KeyDown || step == Step::WheelDown ? 1 : -1);
+    }
+    // No list opens in memory: the item it would open on is the one the box stands for.
+    std::u16string ListOpensOn(window_cases::Box box) const {
+        const MemoryBox& shown = BoxOf(*this, box);
+        return shown.CurrentIndex() < 0 ? std::u16string() : shown.ItemText(shown.CurrentIndex());
     }
     std::vector<std::u16string> Messages() const { return messages; }
     std::u16string SolarTip() const { return form->SolarGroupTip(); }

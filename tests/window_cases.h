@@ -5,6 +5,7 @@
 #pragma once
 
 #include <chrono>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -60,6 +61,12 @@ enum class Step {
     ChooseSolarMonth,  // choose the solar group's month from its list
     SolarToLunar,      // press 阳历转阴历
     LunarToSolar,      // press 阴历转阳历
+    // With the case's box focused and its list closed: ↑ or ↓, or one notch of the wheel away from the user (up the
+    // list) or towards the user (down the list).
+    KeyUp,
+    KeyDown,
+    WheelUp,
+    WheelDown,
 };
 
 struct WindowCase {
@@ -88,6 +95,10 @@ struct WindowCase {
     // the face has one; empty for no tip.
     bool checksTips = false;
     std::u16string_view solarTip{}, lunarTip{};
+    Box box = Box::SolarYear;  // the box of a key or wheel step, and the box whose list opens, where opensList
+    // Whether the box's list is opened at the end, and the item it opens on, highlighted: the item the box stands for.
+    bool opensList = false;
+    std::u16string_view listOpensOn{};
 };
 
 inline Group G(std::u16string year, std::u16string month, std::u16string day) {
@@ -195,6 +206,35 @@ inline WindowCase SameMonthChosenAgain(std::string_view name, std::u16string yea
     return c;
 }
 
+// A case that ends by opening a box's list: it opens on that item.
+inline WindowCase OpeningList(WindowCase c, Box box, std::u16string_view item) {
+    c.opensList = true;
+    c.box = box;
+    c.listOpensOn = item;
+    return c;
+}
+
+// A step by key or wheel in a box, from a window opened on `today` with a group filled in (none where filled's year
+// is empty): what the box's group shows afterwards, and the item its list then opens on.
+// The list's item is left unchecked where it is none, for there the faces may differ: typing one character at a
+// time moves the list through the items the first characters stand for, and a list opened on no item may highlight
+// none or its first.
+inline WindowCase Stepped(std::string_view name, year_month_day today, Group filled, Box box, Step step, Group after,
+                          std::optional<std::u16string_view> opensOn) {
+    const bool solar = box == Box::SolarYear || box == Box::SolarMonth || box == Box::SolarDay;
+    WindowCase c{name, today, step};
+    (solar ? c.fillsSolar : c.fillsLunar) = !filled.year.empty();
+    (solar ? c.solar : c.lunar) = std::move(filled);
+    (solar ? c.checksSolar : c.checksLunar) = true;
+    (solar ? c.solarAfter : c.lunarAfter) = std::move(after);
+    c.checksFixedLists = true;
+    if (!opensOn) {
+        c.box = box;
+        return c;
+    }
+    return OpeningList(std::move(c), box, *opensOn);
+}
+
 inline const std::vector<WindowCase>& Cases() {
     static const std::vector<WindowCase> cases = {
         Opening("opens in a leap ninth month", 2014y / 10 / 24, G(u"2014", u"闰九", u"初一"), 31),
@@ -282,6 +322,64 @@ inline const std::vector<WindowCase>& Cases() {
         FilledTips("a term typed with leading zeros", true, G(u"2026", u"012", u"07"), u"星期一\n大雪",
                    u"庚子年（鼠年）"),
         FilledTips("a typed invalid date", true, G(u"2026", u"2", u"30"), u"", u"庚子年（鼠年）"),
+
+        // Each list opens on the item its box stands for, whatever the text around it.
+        OpeningList(Opening("the list of a leap month", 2014y / 10 / 24, G(u"2014", u"闰九", u"初一"), 31),
+                    Box::LunarMonth, u"九"),
+        OpeningList(ToSolar("the list of a converted day below ten", G(u"2014", u"九", u"十二"),
+                            G(u"2014", u"10", u"05"), u"九", 31),
+                    Box::SolarDay, u"5"),
+        OpeningList(
+            ToLunar("the list of a typed day below ten", G(u"2014", u"10", u"05"), G(u"2014", u"九", u"十二"), 31),
+            Box::SolarDay, u"5"),
+        OpeningList(ToSolar("the list of a leap month converted from", G(u"2025", u"闰六", u"初一"),
+                            G(u"2025", u"7", u"25"), u"闰六", 31),
+                    Box::LunarMonth, u"六"),
+
+        // A step from a number outside the list goes to the nearest item that way, and from beyond its far end
+        // nowhere; a step from an item, or from a text that stands for one, goes on from that item.
+        Stepped("a year before the list, Down", 2020y / 5 / 5, G(u"1899", u"5", u"5"), Box::SolarYear, Step::KeyDown,
+                G(u"1900", u"5", u"5"), u"1900"),
+        Stepped("a year before the list, wheel down", 2020y / 5 / 5, G(u"1899", u"5", u"5"), Box::SolarYear,
+                Step::WheelDown, G(u"1900", u"5", u"5"), u"1900"),
+        Stepped("a year before the list, Up", 2020y / 5 / 5, G(u"1899", u"5", u"5"), Box::SolarYear, Step::KeyUp,
+                G(u"1899", u"5", u"5"), u"2020"),
+        Stepped("a year past the list, Up", 2020y / 5 / 5, G(u"2101", u"5", u"5"), Box::SolarYear, Step::KeyUp,
+                G(u"2100", u"5", u"5"), u"2100"),
+        Stepped("a year past the list, wheel up", 2020y / 5 / 5, G(u"2101", u"5", u"5"), Box::SolarYear, Step::WheelUp,
+                G(u"2100", u"5", u"5"), u"2100"),
+        Stepped("a year past the list, Down", 2020y / 5 / 5, G(u"2101", u"5", u"5"), Box::SolarYear, Step::KeyDown,
+                G(u"2101", u"5", u"5"), u"2020"),
+        Stepped("a year past the list after its first year, Up", 1900y / 1 / 15, G(u"2101", u"1", u"15"),
+                Box::SolarYear, Step::KeyUp, G(u"2100", u"1", u"15"), u"2100"),
+        Stepped("a year far past the list, Up", 2020y / 5 / 5, G(u"99999999999999999999", u"5", u"5"), Box::SolarYear,
+                Step::KeyUp, G(u"2100", u"5", u"5"), u"2100"),
+        Stepped("a negative year, Down", 2020y / 5 / 5, G(u"-4", u"5", u"5"), Box::SolarYear, Step::KeyDown,
+                G(u"1900", u"5", u"5"), u"1900"),
+        Stepped("a year with a leading zero, Down", 2020y / 5 / 5, G(u"02014", u"5", u"5"), Box::SolarYear,
+                Step::KeyDown, G(u"2015", u"5", u"5"), u"2015"),
+        Stepped("a year of letters, Down", 2020y / 5 / 5, G(u"abc", u"5", u"5"), Box::SolarYear, Step::KeyDown,
+                G(u"2021", u"5", u"5"), u"2021"),
+        Stepped("a day past a short month, Up", 2014y / 2 / 10, G(u"2014", u"2", u"30"), Box::SolarDay, Step::KeyUp,
+                G(u"2014", u"2", u"28"), u"28"),
+        Stepped("a day past a short month, wheel down", 2014y / 2 / 10, G(u"2014", u"2", u"30"), Box::SolarDay,
+                Step::WheelDown, G(u"2014", u"2", u"30"), std::nullopt),
+        Stepped("a month 0, Down", 2014y / 2 / 10, G(u"2014", u"0", u"10"), Box::SolarMonth, Step::KeyDown,
+                G(u"2014", u"1", u"10"), u"1"),
+        Stepped("a thirteenth month, Up", 2014y / 2 / 10, G(u"2014", u"13", u"10"), Box::SolarMonth, Step::KeyUp,
+                G(u"2014", u"12", u"10"), u"12"),
+        Stepped("a leap month, Down", 2020y / 5 / 5, G(u"2014", u"闰九", u"初一"), Box::LunarMonth, Step::KeyDown,
+                G(u"2014", u"十", u"初一"), u"十"),
+        Stepped("a month that names none, wheel down", 2020y / 5 / 5, G(u"2014", u"x", u"初一"), Box::LunarMonth,
+                Step::WheelDown, G(u"2014", u"五", u"初一"), u"五"),
+        Stepped("the lunar year 1899, Down", 1900y / 1 / 15, {}, Box::LunarYear, Step::KeyDown,
+                G(u"1900", u"腊", u"十五"), u"1900"),
+        Stepped("the lunar year 1899, wheel down", 1900y / 1 / 15, {}, Box::LunarYear, Step::WheelDown,
+                G(u"1900", u"腊", u"十五"), u"1900"),
+        Stepped("the lunar year 2150, Up", 2150y / 6 / 1, {}, Box::LunarYear, Step::KeyUp, G(u"2100", u"腊", u"三十"),
+                u"2100"),
+        Stepped("the lunar year 2150, Down", 2150y / 6 / 1, {}, Box::LunarYear, Step::KeyDown,
+                G(u"2150", u"腊", u"三十"), std::nullopt),
     };
     return cases;
 }
@@ -367,6 +465,12 @@ std::string Check(Window& window, const WindowCase& c) {
         case Step::LunarToSolar:
             window.PressLunarToSolar();
             break;
+        case Step::KeyUp:
+        case Step::KeyDown:
+        case Step::WheelUp:
+        case Step::WheelDown:
+            window.StepBox(c.box, c.step);
+            break;
     }
     std::string differences;
     const Group solar = window.Solar(), lunar = window.Lunar();
@@ -427,6 +531,13 @@ std::string Check(Window& window, const WindowCase& c) {
             compare("solar description", window.SolarDescription(), c.solarTip);
             compare("lunar description", window.LunarDescription(), c.lunarTip);
         }
+    }
+    // Last: opening a list may leave the box otherwise than the user left it.
+    if (c.opensList) {
+        const std::u16string opensOn = window.ListOpensOn(c.box);
+        if (opensOn != c.listOpensOn)
+            differences += std::string(BoxName(c.box)) + " list opens on " + Quoted(opensOn) + " instead of " +
+                           Quoted(c.listOpensOn) + "; ";
     }
     return differences;
 }

@@ -128,8 +128,12 @@ class WindowTest : public QObject {
             QTest::keyClick(box->lineEdit() ? static_cast<QWidget*>(box->lineEdit()) : box, Qt::Key(key));
             return;
         }
+        Wheel(box, -120);
+    }
+    // A turn of the wheel over the box: 120 is a notch away from the user, which moves a list up.
+    static void Wheel(QComboBox* box, int delta) {
         const QPointF centre(box->width() / 2.0, box->height() / 2.0);
-        QWheelEvent wheel(centre, box->mapToGlobal(centre), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+        QWheelEvent wheel(centre, box->mapToGlobal(centre), QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
                           Qt::NoScrollPhase, false);
         QApplication::sendEvent(box, &wheel);
     }
@@ -158,13 +162,36 @@ class WindowTest : public QObject {
             return {U(shown.year), U(shown.month), U(shown.day)};
         }
         // The boxes in the order of window_cases::Box.
-        std::vector<std::u16string> Items(window_cases::Box box) const {
+        QComboBox* BoxOf(window_cases::Box box) const {
             static constexpr std::array<const char*, 6> names{"Cbl_Year", "Cbl_Month", "Cbl_day",
                                                               "Combo1",   "Combo2",    "Combo3"};
+            return test->Box(names.at(static_cast<std::size_t>(box)));
+        }
+        std::vector<std::u16string> Items(window_cases::Box box) const {
             std::vector<std::u16string> items;
-            for (const QString& item : ::Items(test->Box(names.at(static_cast<std::size_t>(box)))))
-                items.push_back(U(item));
+            for (const QString& item : ::Items(BoxOf(box))) items.push_back(U(item));
             return items;
+        }
+        void StepBox(window_cases::Box box, window_cases::Step step) {
+            using window_cases::Step;
+            QComboBox* combo = BoxOf(box);
+            combo->setFocus();
+            if (step == Step::KeyUp || step == Step::KeyDown) {
+                WindowTest::Step(combo, step == Step::KeyUp ? Qt::Key_Up : Qt::Key_Down);
+            } else {
+                Wheel(combo, step == Step::WheelUp ? 120 : -120);
+            }
+        }
+        // The item current in the box's list as it opens, or the empty text for none; the list closes again.
+        std::u16string ListOpensOn(window_cases::Box box) const {
+            QComboBox* combo = BoxOf(box);
+            combo->showPopup();
+            QWidget* popup = combo->view()->window();
+            if (!QTest::qWaitFor([popup] { return popup->isVisible(); }, LongWait)) return u"(no list)";
+            const int row = combo->view()->currentIndex().row();
+            combo->hidePopup();
+            (void)QTest::qWaitFor([popup] { return !popup->isVisible(); }, LongWait);
+            return row < 0 ? std::u16string() : U(combo->itemText(row));
         }
         std::vector<std::u16string> Messages() const {
             std::vector<std::u16string> texts;

@@ -260,6 +260,11 @@ public:
 
     // A paste over the whole text of the box, as Ctrl+V does with the text on the clipboard.
     void Paste(int id, std::u16string_view text) {
+        PasteWhatFits(id, text);
+        ASSERT_EQ(TextOf(Control(id)), Wide(text));
+    }
+    // The same, where the box may take only the text's start.
+    void PasteWhatFits(int id, std::u16string_view text) {
         const HWND edit = EditOf(Control(id));
         ASSERT_TRUE(edit);
         SetFocus(edit);
@@ -275,7 +280,6 @@ public:
         CloseClipboard();
         SendMessageW(edit, WM_PASTE, 0, 0);
         Pump(dialog);
-        ASSERT_EQ(TextOf(Control(id)), Wide(text));
     }
 
     // A press with the mouse on the button's middle.
@@ -341,10 +345,37 @@ public:
         return items;
     }
     // The boxes in the order of window_cases::Box.
-    std::vector<std::u16string> Items(window_cases::Box box) const {
+    static int IdOf(window_cases::Box box) {
         static constexpr std::array<int, 6> ids{IDC_Cbl_Year, IDC_Cbl_Month, IDC_Cbl_day,
                                                 IDC_Combo1,   IDC_Combo2,    IDC_Combo3};
-        return Items(ids.at(static_cast<std::size_t>(box)));
+        return ids.at(static_cast<std::size_t>(box));
+    }
+    std::vector<std::u16string> Items(window_cases::Box box) const { return Items(IdOf(box)); }
+    // The box focused as a click or Tab leaves it (an editable box's text field), then the key or a notch of the wheel.
+    void StepBox(window_cases::Box box, window_cases::Step step) {
+        const HWND control = Control(IdOf(box)), edit = EditOf(control);
+        const HWND focused = edit && edit != control ? edit : control;
+        SetFocus(focused);
+        Pump(dialog);
+        using window_cases::Step;
+        if (step == Step::KeyUp || step == Step::KeyDown) return Key(step == Step::KeyUp ? VK_UP : VK_DOWN);
+        SendMessageW(focused, WM_MOUSEWHEEL, MAKEWPARAM(0, step == Step::WheelUp ? WHEEL_DELTA : -WHEEL_DELTA), 0);
+        Pump(dialog);
+    }
+    // The item highlighted in the box's list as it opens, or the empty text for none; the list closes again.
+    std::u16string ListOpensOn(window_cases::Box box) {
+        const int id = IdOf(box);
+        const HWND control = Control(id), edit = EditOf(control);
+        SetFocus(edit && edit != control ? edit : control);
+        SendMessageW(control, CB_SHOWDROPDOWN, TRUE, 0);
+        Pump(dialog);
+        COMBOBOXINFO info{};
+        info.cbSize = sizeof(info);
+        GetComboBoxInfo(control, &info);
+        const auto highlighted = SendMessageW(info.hwndList, LB_GETCURSEL, 0, 0);
+        SendMessageW(control, CB_SHOWDROPDOWN, FALSE, 0);
+        Pump(dialog);
+        return highlighted == LB_ERR ? std::u16string() : Item(id, static_cast<int>(highlighted));
     }
     std::vector<std::u16string> Messages() const {
         std::vector<std::u16string> texts;
@@ -876,6 +907,178 @@ TEST(WindowsWindow, AListOpenedAndClosedLeavesTheBoxOnWhatItShows) {
     Pump(window.dialog);
     EXPECT_EQ(window.Shown(IDC_Cbl_Year), items.at(standsFor + 1)) << Wide(shown).size() << " units shown";
     EXPECT_EQ(window.Current(IDC_Cbl_Year), static_cast<int>(standsFor + 1));
+}
+
+// The text of the item highlighted in a box's open list, or the empty text for none.
+std::wstring HighlightedInList(HWND box) {
+    COMBOBOXINFO info{};
+    info.cbSize = sizeof(info);
+    if (!GetComboBoxInfo(box, &info) || !info.hwndList) return {};
+    const auto index = SendMessageW(info.hwndList, LB_GETCURSEL, 0, 0);
+    if (index == LB_ERR) return {};
+    const auto length = SendMessageW(info.hwndList, LB_GETTEXTLEN, static_cast<WPARAM>(index), 0);
+    if (length == LB_ERR) return {};
+    std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
+    SendMessageW(info.hwndList, LB_GETTEXT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(text.data()));
+    text.resize(static_cast<std::size_t>(length));
+    return text;
+}
+
+// Typing into an open choice-only list goes to the first item the typed characters begin, as Windows' list boxes
+// do: characters typed within the system's double-click time of each other count together, and after a longer pause
+// the next one begins anew. Windows' single-character search would land elsewhere (2020 on 2016).
+TEST(WindowsWindow, TypingIntoAnOpenChoiceListGoesToTheFirstItemItBegins) {
+    Window window;
+    window.Open(std::chrono::year{2014} / 10 / 24);
+    DWORD typedAt = 0;
+    const auto type = [&](std::wstring_view text) {
+        for (const wchar_t c : text) {
+            PostMessageW(GetFocus(), WM_CHAR, c, 1);
+            Pump(window.dialog);
+        }
+        typedAt = GetTickCount();
+    };
+    const auto pause = [&] {  // until the double-click time has passed since the last key, with a minute's ceiling
+        const DWORD pauseStart = GetTickCount();
+        while (GetTickCount() - typedAt <= GetDoubleClickTime() && GetTickCount() - pauseStart < 60000) {
+            Pump(window.dialog);
+            Sleep(10);
+        }
+    };
+    const auto open = [&](HWND box) {
+        SetFocus(box);
+        SendMessageW(box, CB_SHOWDROPDOWN, TRUE, 0);
+        Pump(window.dialog);
+        return SendMessageW(box, CB_GETDROPPEDSTATE, 0, 0) != 0;
+    };
+    const HWND year = window.Control(IDC_Combo1);
+    ASSERT_TRUE(open(year));
+    type(L"2020");
+    EXPECT_EQ(HighlightedInList(year), L"2020");
+    pause();
+    type(L"1");
+    EXPECT_EQ(HighlightedInList(year), L"1900");
+    pause();
+    type(L"21");
+    EXPECT_EQ(HighlightedInList(year), L"2100");
+    type(L"x");  // "21x" begins no item: the list stays
+    EXPECT_EQ(HighlightedInList(year), L"2100");
+    window.Key(VK_RETURN);
+    EXPECT_FALSE(SendMessageW(year, CB_GETDROPPEDSTATE, 0, 0));
+    EXPECT_EQ(window.Shown(IDC_Combo1), u"2100");
+
+    // The typed characters begin anew as a list opens, however soon after the last: "1" goes to 1900, not on "21x1".
+    ASSERT_TRUE(open(year));
+    type(L"1");
+    EXPECT_EQ(HighlightedInList(year), L"1900");
+    window.Key(VK_RETURN);
+    EXPECT_EQ(window.Shown(IDC_Combo1), u"1900");
+
+    const HWND day = window.Control(IDC_Combo3);
+    ASSERT_TRUE(open(day));
+    type(L"初九");  // Windows' single-character search would stop on an item 初 begins, 九 beginning none
+    EXPECT_EQ(HighlightedInList(day), L"初九");
+    window.Key(VK_RETURN);
+    EXPECT_EQ(window.Shown(IDC_Combo3), u"初九");
+}
+
+// How many pixels of a window's client area are of a kind (kind(colour) is true), as drawn now without a caret.
+template <typename Kind>
+int PixelsIn(HWND window, Kind kind) {
+    const bool caretHidden = HideCaret(window);
+    RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+    RECT client{};
+    GetClientRect(window, &client);
+    const HDC dc = GetDC(window);
+    int count = 0;
+    for (int y = client.top; y < client.bottom; ++y) {
+        for (int x = client.left; x < client.right; ++x) {
+            const COLORREF colour = GetPixel(dc, x, y);
+            if (colour != CLR_INVALID && kind(colour)) ++count;
+        }
+    }
+    ReleaseDC(window, dc);
+    if (caretHidden) ShowCaret(window);
+    return count;
+}
+
+// How much ink a text field's text shows: its dark pixels.
+int InkIn(HWND edit) {
+    return PixelsIn(
+        edit, [](COLORREF colour) { return GetRValue(colour) + GetGValue(colour) + GetBValue(colour) < 3 * 128; });
+}
+
+// Only the focused box shows its text selected: a box the focus leaves drops the selection that Tab gave it, and
+// no field but the focused one shows the selection's colour.
+TEST(WindowsWindow, OnlyTheFocusedBoxShowsItsTextSelected) {
+    Window window;
+    window.Open(std::chrono::year{2033} / 12 / 23);
+    const COLORREF highlight = GetSysColor(COLOR_HIGHLIGHT);
+    const auto highlighted = [highlight](COLORREF colour) { return colour == highlight; };
+    for (int round = 0; round < 9; ++round) {
+        window.Key(VK_TAB);
+        for (const int id : {IDC_Cbl_Year, IDC_Cbl_Month, IDC_Cbl_day, IDC_Combo2}) {
+            SCOPED_TRACE(id);
+            const HWND edit = Window::EditOf(window.Control(id));
+            ASSERT_FALSE(TextOf(edit).empty());
+            DWORD start = 0, end = 0;
+            SendMessageW(edit, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+            if (GetFocus() == edit) {  // Tab selects the whole text of the box it comes to
+                EXPECT_EQ(start, 0U);
+                EXPECT_EQ(end, TextOf(edit).size());
+                EXPECT_GT(PixelsIn(edit, highlighted), 0);
+            } else {
+                EXPECT_EQ(start, end) << "the text of a box without the focus is selected";
+                EXPECT_EQ(PixelsIn(edit, highlighted), 0) << "a box without the focus shows a selection";
+            }
+        }
+    }
+}
+
+// A long paste leaves the field showing the end of the text it holds, with the caret there. The paste is a thousand
+// characters of much ink and then 11,500 in all of little: the field must look as it does holding the second kind
+// only, not as it does with the first from the text's start or middle. Full-width characters make the widest lines.
+TEST(WindowsWindow, ALongPasteShowsItsEndWithTheCaret) {
+    struct Case {
+        int box;
+        char16_t inky, faint;
+    };
+    static constexpr Case cases[] = {
+        {IDC_Cbl_Month, u'8', u'1'},
+        {IDC_Cbl_Year, u'8', u'1'},
+        {IDC_Combo2, u'冬', u'一'},
+    };
+    Window window;
+    window.Open(std::chrono::year{2026} / 12 / 22);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.box);
+        const HWND edit = Window::EditOf(window.Control(c.box));
+        // Forty of a kind fill the field, as its end shows them.
+        window.Paste(c.box, std::u16string(40, c.faint));
+        const int faint = InkIn(edit);
+        window.Paste(c.box, std::u16string(40, c.inky));
+        const int inky = InkIn(edit);
+        ASSERT_LT(faint, inky);
+        std::u16string text(1000, c.inky);
+        text.resize(11500, c.faint);
+        window.PasteWhatFits(c.box, text);
+        const std::size_t held = TextOf(edit).size();
+        EXPECT_GT(held, 1100U);
+        DWORD start = 0, end = 0;
+        SendMessageW(edit, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+        EXPECT_EQ(start, held);
+        EXPECT_EQ(end, held);
+        RECT field{};
+        GetClientRect(edit, &field);
+        POINT caret{};
+        ASSERT_TRUE(GetCaretPos(&caret));
+        EXPECT_GE(caret.x, field.left);
+        EXPECT_LE(caret.x, field.right);
+        const int shown = InkIn(edit);
+        EXPECT_LT(std::abs(shown - faint), std::abs(shown - inky))
+            << shown << " dark pixels against " << faint << " for the end's kind only and " << inky
+            << " for the start's";
+    }
 }
 
 // The darkest grey (0 black, 255 white) of the pixels of a window inside a rectangle of its client area, as drawn

@@ -1,10 +1,12 @@
 #include "converter_form.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 #include <optional>
 
 #include "lunar_calendar/almanac.h"
+#include "number_steps.h"
 
 namespace converter_form {
 
@@ -162,6 +164,10 @@ void ConverterForm::TextEdited(FormBox& box) noexcept {
     Guarded([&] { KeepCurrentItemInStep(box); });
 }
 
+bool ConverterForm::StepItems(FormBox& box, int steps) noexcept {
+    return Guarded([&] { return Step(box, steps); });
+}
+
 std::u16string ConverterForm::LunarGroupTip() const noexcept {
     return Guarded([&]() -> std::u16string {
         const auto year = ReadInteger<std::int32_t>(boxes_.Combo1.ShownText());
@@ -288,15 +294,44 @@ void ConverterForm::Show(FormBox& box, std::u16string_view text) {
 }
 
 void ConverterForm::KeepCurrentItemInStep(FormBox& box) {
-    const std::u16string shown = box.ShownText();
-    int index = -1;
-    if (&box == &boxes_.Cbl_Year || &box == &boxes_.Cbl_Month || &box == &boxes_.Cbl_day) {
-        index = NumberItemIndex(box, shown);
-    } else if (&box == &boxes_.Combo2) {
-        index = LunarMonthItemIndex(box, shown);
-    }
+    const int index = ItemStoodFor(box, box.ShownText());
     // A text that stands for no item leaves the list where it was.
     if (index >= 0 && index != box.CurrentIndex()) box.MarkCurrentItem(index);
+}
+
+// The item a box's text stands for: a number box's item of the same number ("05" is "5"), the lunar month's item
+// also for a leap month ("闰九" is "九"), else the item of that text; -1 for none.
+int ConverterForm::ItemStoodFor(const FormBox& box, std::u16string_view text) const {
+    if (IsNumberBox(box)) return NumberItemIndex(box, text);
+    if (&box == &boxes_.Combo2) return LunarMonthItemIndex(box, text);
+    return box.FindItem(text);
+}
+
+bool ConverterForm::IsNumberBox(const FormBox& box) const {
+    return &box == &boxes_.Cbl_Year || &box == &boxes_.Cbl_Month || &box == &boxes_.Cbl_day || &box == &boxes_.Combo1;
+}
+
+bool ConverterForm::Step(FormBox& box, int steps) {
+    const int count = box.ItemCount();
+    if (steps == 0 || count <= 0) return false;  // an empty list (a day list of no month) has nothing to step to
+    const std::u16string shown = box.ShownText();
+    int from = ItemStoodFor(box, shown);
+    bool entersList = false;
+    if (const auto number = from < 0 && IsNumberBox(box) ? ReadStepNumber(shown) : std::nullopt) {
+        from = NearestNumberItem(box, *number, steps > 0);
+        if (from < 0) return false;  // past the list's far end
+        entersList = true;
+        steps += steps > 0 ? -1 : 1;  // arriving at the nearest item is the first step
+    } else if (from < 0) {
+        from = box.CurrentIndex();
+        if (from < 0 && steps < 0) return false;  // above no item there is none
+    }
+    const int target = std::clamp(from + steps, 0, count - 1);
+    if (target == from && !entersList) return false;
+    box.SelectItem(target);
+    if (&box == &boxes_.Cbl_Month) RefillSolarDayList();
+    if (&box == &boxes_.Combo2) RefillLunarDayList();
+    return true;
 }
 
 void ConverterForm::SolarToLunar() {

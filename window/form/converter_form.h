@@ -62,6 +62,11 @@ public:
     void Command2_Click() noexcept;   // solar to lunar
     // The user changed what an editable box shows: its list goes on from the item that text stands for.
     void TextEdited(FormBox& box) noexcept;
+    // A step by key or wheel with the box's list closed: `steps` items down the list, or up where negative, from the
+    // item the box stands for. From a number outside the list the first step goes to the nearest item that way
+    // ("1899" one down is "1900") and none goes past its far end ("2101" down stays); from any other text the steps
+    // go on from the item chosen before. A month stepped to is chosen, as from its list. Gives whether the box moved.
+    bool StepItems(FormBox& box, int steps) noexcept;
 
     // What hovering over a group shows, for what its boxes show at that moment, or the empty text for nothing:
     // the lunar year's stem, branch and animal, "丙午年（马年）", and on a festival a line break and the festival,
@@ -81,6 +86,9 @@ private:
     void ShowSolarDate(std::chrono::year_month_day date);
     void Show(FormBox& box, std::u16string_view text);
     void KeepCurrentItemInStep(FormBox& box);
+    int ItemStoodFor(const FormBox& box, std::u16string_view text) const;
+    bool IsNumberBox(const FormBox& box) const;
+    bool Step(FormBox& box, int steps);
     void SolarToLunar();
     void LunarToSolar();
 

@@ -3,6 +3,7 @@
 // group_tip (the groups' tips) and named_combo_box_accessible (the boxes for screen readers).
 #include "converter_window.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QFontDatabase>
@@ -14,6 +15,7 @@
 #include <QScreen>
 #include <QTimer>
 #include <QToolTip>
+#include <QWheelEvent>
 #include <cstdio>
 
 #include "applied_design.h"
@@ -43,6 +45,39 @@ protected:
         if (auto* button = qobject_cast<QPushButton*>(watched); button && !key->isAutoRepeat()) button->click();
         return true;
     }
+};
+
+// ↑ and ↓ in a box whose list is closed, and the wheel over it, step the list by the form's rule instead of Qt's,
+// which steps from the current item whatever the box shows.
+class StepsByTheForm : public QObject {
+public:
+    StepsByTheForm(QComboBox* box, converter_form::ConverterForm* form, converter_form::FormBox* formBox)
+        : QObject(box), box_(box), form_(form), formBox_(formBox) {}
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (box_->view()->isVisible()) return false;
+        int steps = 0;
+        if (event->type() == QEvent::KeyPress) {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            // Alt+↓ opens the list, Ctrl with an arrow is the line edit's.
+            if (key->modifiers() & (Qt::AltModifier | Qt::ControlModifier)) return false;
+            if (key->key() == Qt::Key_Up) steps = -1;
+            if (key->key() == Qt::Key_Down) steps = 1;
+        } else if (event->type() == QEvent::Wheel) {
+            const int delta = static_cast<QWheelEvent*>(event)->angleDelta().y();
+            steps = delta > 0 ? -1 : delta < 0 ? 1 : 0;  // a notch away from the user goes up the list
+            if (steps == 0) return false;
+        }
+        if (steps == 0) return false;
+        form_->StepItems(*formBox_, steps);
+        return true;
+    }
+
+private:
+    QComboBox* box_;
+    converter_form::ConverterForm* form_;
+    converter_form::FormBox* formBox_;
 };
 
 }  // namespace
@@ -88,6 +123,7 @@ Form1::Form1(QDate today, QWidget* parent) : QWidget(parent), ui(std::make_uniqu
         if (QLineEdit* edit = box->lineEdit()) {
             connect(edit, &QLineEdit::textEdited, this, [form, formBox] { form->TextEdited(*formBox); });
         }
+        box->installEventFilter(new StepsByTheForm(box, form, formBox));
     }
     // A choice from the list, also of the item already chosen, and a step by key or wheel.
     connect(ui->Cbl_Month, &QComboBox::activated, this, [form] { form->Cbl_Month_Click(); });

@@ -1,6 +1,6 @@
 // The dialog's procedure: makes the window from its template, and hands each message to the room it belongs to:
-// the layout (dialog_layout), the colours (dialog_colours), the painting (dialog_painting), the tips (dialog_tips), the
-// wheel (box_wheel), the message box (message_box) and the form's handlers.
+// the layout (dialog_layout), the colours (dialog_colours), the painting (dialog_painting), the tips (dialog_tips),
+// keys and the wheel (box_steps), the message box (message_box) and the form's handlers.
 #include "converter_dialog.h"
 
 #include <commctrl.h>
@@ -8,7 +8,7 @@
 #include <memory>
 #include <optional>
 
-#include "box_wheel.h"
+#include "box_steps.h"
 #include "design_controls.h"
 #include "dialog_colours.h"
 #include "dialog_layout.h"
@@ -31,6 +31,7 @@ using windows_text::Wide;
 constexpr UINT AddTipsMessage = WM_APP + 1;
 constexpr UINT RefreshTipMessage = WM_APP + 2;
 constexpr UINT ListClosedMessage = WM_APP + 3;  // lParam: the box
+constexpr UINT ListOpenedMessage = WM_APP + 4;  // lParam: the box
 
 // What Create hands the dialog as it is made.
 struct Start {
@@ -91,7 +92,7 @@ void InitDialog(HWND window, const Start& start) {
                                    {Wide(design->accessibleName), [window, id] { return Wide(ShownText(window, id)); },
                                     [window, id] { return Wide(TipText(window, id)); }});
     }
-    StepBoxesOnWheel(self);
+    StepBoxesByKeysAndWheel(self);
 
     CentreOnWorkArea(window);
     SetFocus(GetDlgItem(window, IDC_Command1));
@@ -162,7 +163,18 @@ INT_PTR HandleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
                 PostMessageW(window, ListClosedMessage, 0, reinterpret_cast<LPARAM>(control));
             }
             // A button's codes share their values with a box's (BN_KILLFOCUS is CBN_DROPDOWN): only a box drops.
-            if (code == CBN_DROPDOWN && dialog->BoxOf(control)) ListDroppedDown(*dialog);
+            // Windows selects in the list the first item the box's text begins once it has told of the drop: the
+            // list is put on the item the box stands for after that.
+            if (code == CBN_DROPDOWN && dialog->BoxOf(control)) {
+                ListDroppedDown(*dialog);
+                dialog->typed.clear();  // what is typed into the list begins anew
+                PostMessageW(window, ListOpenedMessage, 0, reinterpret_cast<LPARAM>(control));
+            }
+            // Only the focused box shows its text selected: Wine's boxes keep the selection of their text fields
+            // shown after the focus has gone.
+            if (code == CBN_KILLFOCUS && dialog->BoxOf(control)) {
+                SendMessageW(control, CB_SETEDITSEL, 0, MAKELPARAM(-1, 0));
+            }
             // A box tells of a step before it shows the item: the tip follows once it does.
             if (code == CBN_EDITCHANGE || code == CBN_SELCHANGE || code == BN_CLICKED) {
                 PostMessageW(window, RefreshTipMessage, 0, 0);
@@ -216,6 +228,7 @@ INT_PTR HandleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
             if (dialog) RefreshOpenTip(*dialog);
             return TRUE;
         case ListClosedMessage:
+        case ListOpenedMessage:
             if (Win32FormBox* box = dialog ? dialog->BoxOf(reinterpret_cast<HWND>(lParam)) : nullptr) {
                 FollowShownText(*dialog, *box);
             }

@@ -27,7 +27,12 @@ void FitFieldHeight(HWND box, int fieldHeight) {
 
 // An editable box's text field is as tall as the box makes its items, and its text sits at the field's top: the
 // field is made as tall as the text and centred in the box, where a choice-only box draws its text.
-void CentreEditText(HWND box, HFONT font) {
+//
+// And the field takes no more of what the user types or pastes than its line can show. Wine's text field keeps a
+// character's place along the line in 16 bits: past 32,767 pixels from the line's start it draws a part of the text
+// from elsewhere where the end should be, and the caret off the field. The field takes as many of the font's widest
+// characters as stay within that: about 2,400 at 96 dpi and 1,600 at 144, where a date needs a few.
+void FitTextField(HWND box, HFONT font) {
     COMBOBOXINFO info{};
     info.cbSize = sizeof(info);
     if (!GetComboBoxInfo(box, &info) || !info.hwndItem || info.hwndItem == box) return;
@@ -37,6 +42,10 @@ void CentreEditText(HWND box, HFONT font) {
     GetTextMetricsW(dc, &metrics);
     SelectObject(dc, old);
     ReleaseDC(info.hwndItem, dc);
+    constexpr LONG WidestLine = 32000;  // with room for the field's margins
+    constexpr LONG FewestCharacters = 32;
+    const LONG widest = std::max<LONG>(metrics.tmMaxCharWidth, 1);
+    SendMessageW(box, CB_LIMITTEXT, static_cast<WPARAM>(std::max(WidestLine / widest, FewestCharacters)), 0);
     RECT client{};
     GetClientRect(box, &client);
     const int height = std::min(static_cast<int>(metrics.tmHeight), static_cast<int>(client.bottom));
@@ -103,7 +112,7 @@ void Layout(Dialog& dialog, UINT dpi) {
                              SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
             }
             FitFieldHeight(control, FieldHeight(dpi));
-            CentreEditText(control, dialog.songFont);
+            FitTextField(control, dialog.songFont);
         }
     }
     RECT frame{0, 0, Scaled(dialog.layout.client.cx, dpi), Scaled(dialog.layout.client.cy, dpi)};

@@ -42,6 +42,10 @@ struct Dialog {
     // A fine wheel or a touchpad turns a notch in parts: what it has turned so far short of a notch, over this box.
     HWND wheelBox = nullptr;
     int wheelPart = 0;
+    // The characters typed into this box's open list so far, the last of them at this tick count.
+    HWND typedBox = nullptr;
+    std::wstring typed;
+    DWORD typedAt = 0;
 
     Dialog() = default;
     Dialog(const Dialog&) = delete;

@@ -33,6 +33,7 @@ public:
     void KeepSelectionOnChosenItem();
 
     HWND Handle() const { return box_; }
+    bool Editable() const { return editable_; }
     const std::u16string& OutsideTheList() const { return outsideTheList_; }
 
 private:
