@@ -3,16 +3,22 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
+#include <QFontDatabase>
 #include <QFontInfo>
+#include <QFontMetrics>
 #include <QGroupBox>
+#include <QHash>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStyle>
 #include <QTimer>
 #include <QToolTip>
 #include <QWheelEvent>
 #include <QtTest>
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <memory>
@@ -43,6 +49,9 @@ public:
         QString text, title, textFamily;
         QStringList buttons;
         bool icon = false;
+        bool buttonIcon = false;
+        int width = 0;
+        int textLeftMargin = -1, textRightMargin = -1;  // from the box's edges to the text's drawn pixels
     };
 
     MessageBoxWatcher() {
@@ -53,9 +62,15 @@ public:
             seen.text = box->text();
             seen.title = box->windowTitle();
             seen.icon = box->icon() != QMessageBox::NoIcon;
-            for (QAbstractButton* button : box->buttons()) seen.buttons << button->text();
+            for (QAbstractButton* button : box->buttons()) {
+                seen.buttons << button->text();
+                seen.buttonIcon = seen.buttonIcon || !button->icon().isNull();
+            }
+            seen.width = box->width();
             for (const QLabel* label : box->findChildren<QLabel*>()) {
-                if (label->text() == box->text()) seen.textFamily = QFontInfo(label->font()).family();
+                if (label->text() != box->text()) continue;
+                seen.textFamily = QFontInfo(label->font()).family();
+                MeasureTextMargins(*box, *label, seen);
             }
             seen_.push_back(seen);
             box->button(QMessageBox::Ok) ? box->button(QMessageBox::Ok)->click() : box->reject();
@@ -70,6 +85,35 @@ public:
     }
 
 private:
+    // The box as drawn, across the rows of its text: the outermost pixels of another colour than the one most of
+    // those rows show.
+    static void MeasureTextMargins(QMessageBox& box, const QLabel& label, Seen& seen) {
+        const QImage picture = box.grab().toImage();
+        const qreal scale = picture.width() / qreal(std::max(box.width(), 1));
+        const QRect rows = QRect(label.mapTo(&box, QPoint(0, 0)), label.size());
+        QHash<QRgb, int> counts;
+        const auto pixel = [&](int x, int y) { return picture.pixel(x, y); };
+        const int top = std::clamp(int(rows.top() * scale), 0, picture.height() - 1);
+        const int bottom = std::clamp(int(rows.bottom() * scale), 0, picture.height() - 1);
+        for (int y = top; y <= bottom; ++y) {
+            for (int x = 0; x < picture.width(); ++x) ++counts[pixel(x, y)];
+        }
+        QRgb background = 0;
+        int most = 0;
+        for (auto count = counts.cbegin(); count != counts.cend(); ++count) {
+            if (count.value() > most) most = count.value(), background = count.key();
+        }
+        int first = picture.width(), last = -1;
+        for (int y = top; y <= bottom; ++y) {
+            for (int x = 0; x < picture.width(); ++x) {
+                if (pixel(x, y) != background) first = std::min(first, x), last = std::max(last, x);
+            }
+        }
+        if (last < 0) return;
+        seen.textLeftMargin = int(first / scale);
+        seen.textRightMargin = int((picture.width() - 1 - last) / scale);
+    }
+
     QTimer timer_;
     QList<Seen> seen_;
 };
@@ -542,6 +586,26 @@ private slots:
         QCOMPARE(messages.texts(), QStringList{u"输入的农历日期不正确"_qs});
         QCOMPARE(messages.seen().front().buttons, QStringList{u"确定"_qs});
         QCOMPARE(messages.seen().front().textFamily, QFontInfo(Box("Cbl_Year")->font()).family());
+    }
+
+    // Under a window manager the box's title bar holds its caption, bold in the title face, beside an icon and three
+    // buttons as wide as the bar is high; the text stands in the middle of the box, and the button bears no icon.
+    void messageBoxFitsItsCaptionAndCentresItsText() {
+        Open(QDate(2020, 5, 5));
+        MessageBoxWatcher messages;
+        SetLunar({u"2014"_qs, u"正"_qs, u"三十"_qs});
+        Click("Command1");
+        QCOMPARE(messages.seen().size(), 1);
+        const auto& seen = messages.seen().front();
+        QFont titleFont = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+        titleFont.setBold(true);
+        const int titleBar = QApplication::style()->pixelMetric(QStyle::PM_TitleBarHeight);
+        const int captionNeeds = QFontMetrics(titleFont).horizontalAdvance(seen.title) + 4 * titleBar;
+        QVERIFY2(seen.width >= captionNeeds, qPrintable(u"%1 px wide for %2"_qs.arg(seen.width).arg(captionNeeds)));
+        QVERIFY(seen.textLeftMargin >= 0);
+        QVERIFY2(std::abs(seen.textLeftMargin - seen.textRightMargin) <= 2,
+                 qPrintable(u"%1 px left, %2 px right"_qs.arg(seen.textLeftMargin).arg(seen.textRightMargin)));
+        QVERIFY(!seen.buttonIcon);
     }
 
     void screenReadersHearWhatEachBoxHolds() {

@@ -99,6 +99,48 @@ void MeasureCaption(HWND box, Seen& shown) {
     ReleaseDC(box, dc);
     DeleteObject(font);
     shown.captionWidth = extent.cx;
+    // A window manager's title bar holds an icon and three buttons beside the caption, whatever the box asks for.
+    shown.roomUnderManager = titleBar.rcTitleBar.right - titleBar.rcTitleBar.left -
+                             GetSystemMetricsForDpi(SM_CXSMICON, dpi) - 3 * GetSystemMetricsForDpi(SM_CXSIZE, dpi);
+}
+
+// Where a box's text shows across it: the margins between the box's client edges and the text's outermost drawn
+// pixels, which differ from the colour most of the text control's pixels have.
+template <typename Seen>
+void MeasureTextMargins(HWND box, HWND text, Seen& shown) {
+    RedrawWindow(box, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+    RECT place{};
+    GetClientRect(text, &place);
+    const HDC dc = GetDC(text);
+    std::vector<COLORREF> pixels;
+    for (int y = 0; y < place.bottom; ++y) {
+        for (int x = 0; x < place.right; ++x) pixels.push_back(GetPixel(dc, x, y));
+    }
+    ReleaseDC(text, dc);
+    if (pixels.empty()) return;
+    std::vector<COLORREF> sorted = pixels;
+    std::sort(sorted.begin(), sorted.end());
+    COLORREF background = sorted.front();
+    std::size_t longest = 0;
+    for (auto run = sorted.begin(); run != sorted.end();) {
+        const auto end = std::upper_bound(run, sorted.end(), *run);
+        if (static_cast<std::size_t>(end - run) > longest) longest = end - run, background = *run;
+        run = end;
+    }
+    int first = place.right, last = -1;
+    for (std::size_t i = 0; i < pixels.size(); ++i) {
+        if (pixels[i] == background) continue;
+        const int x = static_cast<int>(i % place.right);
+        first = std::min(first, x);
+        last = std::max(last, x);
+    }
+    if (last < 0) return;
+    POINT origin{0, 0};
+    MapWindowPoints(text, box, &origin, 1);
+    RECT client{};
+    GetClientRect(box, &client);
+    shown.textLeftMargin = origin.x + first;
+    shown.textRightMargin = client.right - (origin.x + last + 1);
 }
 
 // Closes every message box the window opens while it lives, and remembers what each showed.
@@ -107,8 +149,11 @@ struct MessageBoxes {
         std::wstring title{}, text{};
         std::vector<std::wstring> buttons{};
         bool icon = false;
-        int titleBarWidth = 0;  // the title bar, less its close button
-        int captionWidth = 0;   // the caption in the system's caption face at the box's DPI
+        int titleBarWidth = 0;                          // the title bar, less its close button
+        int captionWidth = 0;                           // the caption in the system's caption face at the box's DPI
+        int roomUnderManager = 0;                       // the title bar, less a window manager's icon and three buttons
+        int textLeftMargin = -1, textRightMargin = -1;  // from the box's client edges to the text's drawn pixels
+        int buttonLeftMargin = -1, buttonRightMargin = -1;  // from the box's client edges to its OK button
     };
     static inline HWND owner = nullptr;
     static inline std::vector<Seen> seen;
@@ -127,7 +172,16 @@ struct MessageBoxes {
                         shown.icon = shown.icon || (IsWindowVisible(child) && SendMessageW(child, STM_GETICON, 0, 0));
                     } else if (ClassOf(child) == L"Static" && !TextOf(child).empty()) {
                         shown.text = TextOf(child);
+                        MeasureTextMargins(box, child, shown);
                     }
+                }
+                if (const HWND ok = GetDlgItem(box, IDOK); ok && IsWindowVisible(ok)) {
+                    RECT place{}, client{};
+                    GetWindowRect(ok, &place);
+                    MapWindowPoints(nullptr, box, reinterpret_cast<POINT*>(&place), 2);
+                    GetClientRect(box, &client);
+                    shown.buttonLeftMargin = place.left;
+                    shown.buttonRightMargin = client.right - place.right;
                 }
                 seen.push_back(shown);
                 PostMessageW(box, WM_COMMAND, IDOK, 0);
@@ -526,6 +580,32 @@ TEST(WindowsWindow, MessageBoxShowsItsWholeCaption) {
         EXPECT_EQ(seen.title, L"岚舟阴阳历转换 1.0 ");
         EXPECT_GT(seen.captionWidth, 0);
         EXPECT_GE(seen.titleBarWidth, seen.captionWidth) << "at " << GetDpiForWindow(window.dialog) << " dpi";
+    }
+    SystemParametersInfoW(SPI_SETNONCLIENTMETRICS, sizeof(usual), &usual, 0);
+}
+
+// Under a window manager the box's title bar has an icon and three buttons beside the caption: the whole caption
+// still shows, and the text stands in the middle of the box; with the usual caption face and a large one.
+TEST(WindowsWindow, MessageBoxFitsItsCaptionUnderAWindowManagerAndCentresItsText) {
+    NONCLIENTMETRICSW usual{};
+    usual.cbSize = sizeof(usual);
+    ASSERT_TRUE(SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof(usual), &usual, 0));
+    NONCLIENTMETRICSW large = usual;
+    large.lfCaptionFont.lfHeight = usual.lfCaptionFont.lfHeight == 0 ? -22 : 2 * usual.lfCaptionFont.lfHeight;
+    for (const NONCLIENTMETRICSW* metrics : {&usual, &large}) {
+        SCOPED_TRACE(metrics->lfCaptionFont.lfHeight);
+        SystemParametersInfoW(SPI_SETNONCLIENTMETRICS, sizeof(*metrics), const_cast<NONCLIENTMETRICSW*>(metrics), 0);
+        Window window;
+        window.Open(std::chrono::year{2020} / 5 / 5);
+        window.FillLunar({u"2014", u"正", u"三十"});
+        window.Click(IDC_Command1);
+        ASSERT_EQ(MessageBoxes::seen.size(), 1U);
+        const auto& seen = MessageBoxes::seen.front();
+        EXPECT_GE(seen.roomUnderManager, seen.captionWidth) << "at " << GetDpiForWindow(window.dialog) << " dpi";
+        ASSERT_GE(seen.textLeftMargin, 0);
+        EXPECT_NEAR(seen.textLeftMargin, seen.textRightMargin, 2);
+        ASSERT_GE(seen.buttonLeftMargin, 0);
+        EXPECT_NEAR(seen.buttonLeftMargin, seen.buttonRightMargin, 2) << "确定";
     }
     SystemParametersInfoW(SPI_SETNONCLIENTMETRICS, sizeof(usual), &usual, 0);
 }
