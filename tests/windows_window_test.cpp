@@ -23,6 +23,7 @@
 #include "converter_dialog.h"
 #include "converter_form.h"
 #include "design_controls.h"
+#include "dialog_fonts.h"
 #include "lunar_calendar.h"
 #include "resource.h"
 #include "window_cases.h"
@@ -856,6 +857,106 @@ TEST(WindowsWindow, AListOpenedAndClosedLeavesTheBoxOnWhatItShows) {
     Pump(window.dialog);
     EXPECT_EQ(window.Shown(IDC_Cbl_Year), items.at(standsFor + 1)) << Wide(shown).size() << " units shown";
     EXPECT_EQ(window.Current(IDC_Cbl_Year), static_cast<int>(standsFor + 1));
+}
+
+// How much ink a text holds, as a stroke's weight shows: its pixels at least half as dark as black on the background,
+// counted across the columns from the text's first dark pixel to its last (beside them a group's frame may run,
+// lighter than any text).
+class InkCounter {
+public:
+    explicit InkCounter(COLORREF background) : background_(GreyOf(background)) {}
+    static int GreyOf(COLORREF colour) {
+        return (GetRValue(colour) * 30 + GetGValue(colour) * 59 + GetBValue(colour) * 11) / 100;
+    }
+    // The ink of the text within place, of which dc shows the colours.
+    long long InkIn(HDC dc, RECT place) const {
+        std::vector<int> greys;
+        int first = place.right, last = place.left - 1;
+        for (int y = place.top; y < place.bottom; ++y) {
+            for (int x = place.left; x < place.right; ++x) {
+                const COLORREF colour = GetPixel(dc, x, y);
+                greys.push_back(colour == CLR_INVALID ? background_ : GreyOf(colour));
+                if (greys.back() < 100) first = std::min(first, x), last = std::max(last, x);
+            }
+        }
+        long long ink = 0;
+        const int width = place.right - place.left;
+        for (std::size_t i = 0; i < greys.size() && width > 0; ++i) {
+            const int x = place.left + static_cast<int>(i % static_cast<std::size_t>(width));
+            if (x >= first && x <= last && greys[i] < background_ / 2) ++ink;
+        }
+        return ink;
+    }
+
+private:
+    int background_;
+};
+
+// A group's caption as the window draws it, against the same text in the same face at the same size drawn
+// regular on the same pink: the design's bold caption has clearly more ink pixels (half as many again), in the face
+// the window found and in each of the fallback faces this system has (some are drawn from bitmap strikes at small
+// sizes), at any DPI.
+TEST(WindowsWindow, GroupCaptionsAreBold) {
+    constexpr COLORREF Pink = RGB(255, 192, 192);
+    const InkCounter counter(Pink);
+    Window window;
+    window.Open(std::chrono::year{2014} / 10 / 24);
+    const UINT dpi = GetDpiForWindow(window.dialog);
+    std::vector<std::wstring> faces{L""};  // the window's own font first
+    for (const std::u16string_view& face : window_design::KaiFaces) {
+        const window_design::FontDesign alone{window_design::KaiFont.englishName, {&face, 1}, 105, true, false};
+        if (const auto found = converter_dialog::FirstFaceFound(alone); found.name == Wide(face)) {
+            faces.push_back(found.name);
+        }
+    }
+    const HWND group = window.Control(IDC_Frame1);
+    const auto usual = reinterpret_cast<HFONT>(SendMessageW(group, WM_GETFONT, 0, 0));
+    for (const std::wstring& face : faces) {
+        SCOPED_TRACE(testing::Message() << "face " << Narrow(face) << " at " << dpi << " dpi");
+        const HFONT made =
+            face.empty() ? nullptr : converter_dialog::MakeFont(window_design::KaiFont, {face, GB2312_CHARSET}, dpi);
+        SendMessageW(group, WM_SETFONT, reinterpret_cast<WPARAM>(made ? made : usual), FALSE);
+        RedrawWindow(group, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+        Pump(window.dialog);
+        const std::wstring caption = TextOf(group);
+        const TEXTMETRICW metrics = FontMetricsOf(group);
+        RECT band{};
+        GetClientRect(group, &band);
+        band.bottom = std::min(band.bottom, static_cast<LONG>(metrics.tmHeight + 2));
+        const HDC dc = GetDC(group);
+        const long long shown = counter.InkIn(dc, band);
+        ReleaseDC(group, dc);
+
+        LOGFONTW regular{};
+        GetObjectW(reinterpret_cast<HFONT>(SendMessageW(group, WM_GETFONT, 0, 0)), sizeof(regular), &regular);
+        EXPECT_EQ(regular.lfWeight, FW_BOLD);
+        regular.lfWeight = FW_NORMAL;
+        const HFONT font = CreateFontIndirectW(&regular);
+        const HDC screen = GetDC(nullptr);
+        const HDC memory = CreateCompatibleDC(screen);
+        const HBITMAP picture = CreateCompatibleBitmap(screen, band.right, band.bottom);
+        ReleaseDC(nullptr, screen);
+        const HGDIOBJ oldPicture = SelectObject(memory, picture);
+        const HGDIOBJ oldFont = SelectObject(memory, font);
+        const HBRUSH pink = CreateSolidBrush(Pink);
+        FillRect(memory, &band, pink);
+        DeleteObject(pink);
+        SetBkMode(memory, TRANSPARENT);
+        SetTextColor(memory, GetSysColor(COLOR_WINDOWTEXT));
+        TextOutW(memory, 0, 0, caption.c_str(), static_cast<int>(caption.size()));
+        const long long drawnRegular = counter.InkIn(memory, band);
+        SelectObject(memory, oldFont);
+        SelectObject(memory, oldPicture);
+        DeleteObject(picture);
+        DeleteObject(font);
+        DeleteDC(memory);
+        SendMessageW(group, WM_SETFONT, reinterpret_cast<WPARAM>(usual), FALSE);
+        if (made) DeleteObject(made);
+
+        ASSERT_GT(drawnRegular, 0);
+        EXPECT_GE(shown * 100, drawnRegular * 150)
+            << "the caption's ink " << shown << ", drawn regular " << drawnRegular;
+    }
 }
 
 // The darkest grey (0 black, 255 white) of the pixels of a window inside a rectangle of its client area, as drawn
