@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QStyle>
 #include <QTimer>
@@ -606,6 +607,28 @@ private slots:
         QVERIFY2(std::abs(seen.textLeftMargin - seen.textRightMargin) <= 2,
                  qPrintable(u"%1 px left, %2 px right"_qs.arg(seen.textLeftMargin).arg(seen.textRightMargin)));
         QVERIFY(!seen.buttonIcon);
+    }
+
+    // Under a style that gives dialogs' buttons icons (as desktop themes do), the box's 确定 still bears its word
+    // alone, as the design has it.
+    void messageBoxButtonBearsNoIconUnderAnIconStyle() {
+        class IconButtons : public QProxyStyle {
+        public:
+            int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                          QStyleHintReturn* returned) const override {
+                if (hint == SH_DialogButtonBox_ButtonsHaveIcons) return 1;
+                return QProxyStyle::styleHint(hint, option, widget, returned);
+            }
+        };
+        const QString usual = QApplication::style()->name();
+        QApplication::setStyle(new IconButtons);
+        const auto restore = qScopeGuard([&] { QApplication::setStyle(usual); });
+        Open(QDate(2020, 5, 5));
+        MessageBoxWatcher messages;
+        SetLunar({u"2014"_qs, u"正"_qs, u"三十"_qs});
+        Click("Command1");
+        QCOMPARE(messages.seen().size(), 1);
+        QVERIFY(!messages.seen().front().buttonIcon);
     }
 
     void screenReadersHearWhatEachBoxHolds() {
