@@ -742,6 +742,43 @@ private slots:
     }
 
     // A tip with a second line shows it below the first: one line's height more than a tip of one line.
+    // A two-line tip sets its lines apart by a leading: from the first line's top ink to the second's, a line and a
+    // quarter of a line at least, in the tip as drawn.
+    void twoLineTipsSetTheirLinesApart() {
+        Open(QDate(2026, 12, 22));
+        QCOMPARE(OpenTipOver(Box("Cbl_Year")), u"星期二\n冬至"_qs);
+        QLabel* tip = nullptr;
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            if (widget->inherits("QTipLabel") && widget->isVisible()) tip = qobject_cast<QLabel*>(widget);
+        }
+        QVERIFY(tip);
+        const QImage picture = tip->grab().toImage();
+        const qreal scale = picture.width() / qreal(std::max(tip->width(), 1));
+        // Rows inside the tip's border that hold a pixel of another colour than the panel's.
+        const int edge = int(3 * scale);
+        const QRgb panel = picture.pixel(edge, edge);
+        QList<int> inkRows;
+        for (int y = edge; y < picture.height() - edge; ++y) {
+            for (int x = edge; x < picture.width() - edge; ++x) {
+                if (picture.pixel(x, y) != panel) {
+                    inkRows << y;
+                    break;
+                }
+            }
+        }
+        QVERIFY(!inkRows.isEmpty());
+        // The second line begins after the widest gap between rows of ink.
+        int secondTop = -1, widestGap = 0;
+        for (qsizetype row = 1; row < inkRows.size(); ++row) {
+            if (inkRows[row] - inkRows[row - 1] > widestGap)
+                widestGap = inkRows[row] - inkRows[row - 1], secondTop = inkRows[row];
+        }
+        const int lineHeight = QFontMetrics(QToolTip::font()).height();
+        const int pitch = int((secondTop - inkRows.front()) / scale);
+        QVERIFY2(pitch >= lineHeight + lineHeight / 4 - 1,
+                 qPrintable(u"the second line %1 px below the first, lines %2 px high"_qs.arg(pitch).arg(lineHeight)));
+    }
+
     void tipsShowTheirSecondLineBelowTheFirst() {
         Open(QDate(2026, 12, 22));
         const auto openTipHeight = [](QWidget* over) {
