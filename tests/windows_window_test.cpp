@@ -15,6 +15,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <optional>
 #include <random>
 #include <string>
@@ -1246,6 +1247,56 @@ TEST(WindowsWindow, NoTipOpensOverAListThatDroppedWhileItWasOnItsWay) {
         SendMessageW(box, CB_SHOWDROPDOWN, FALSE, 0);
         Pump(window.dialog);
     }
+}
+
+// A click on an item of the day list where the list lies over the group's lower edge, or over the button below:
+// the list closes under the pointer, and no tip opens where it rests, as none opens in the Qt window; once the
+// pointer moves on, tips open again.
+TEST(WindowsWindow, NoTipOpensWhereAListClosedUnderAClick) {
+    Window window;
+    window.Open(std::chrono::year{2014} / 10 / 24);
+    const HWND tips = TipsOpeningAfter(window.dialog, 10);
+    ASSERT_TRUE(tips);
+    const HWND box = window.Control(IDC_Cbl_day);
+    RECT group{}, button{};
+    GetWindowRect(window.Control(IDC_Frame1), &group);
+    GetWindowRect(window.Control(IDC_Command2), &button);
+    const auto overGroupsEdge = [&](const RECT& list) { return POINT{(list.left + list.right) / 2, group.bottom - 2}; };
+    const auto overButton = [&](const RECT& list) {
+        return POINT{(std::max(list.left, button.left) + std::min(list.right, button.right)) / 2,
+                     (button.top + button.bottom) / 2};
+    };
+    for (const auto& where :
+         {std::function<POINT(const RECT&)>(overGroupsEdge), std::function<POINT(const RECT&)>(overButton)}) {
+        SendMessageW(box, CB_SHOWDROPDOWN, TRUE, 0);
+        Pump(window.dialog);
+        COMBOBOXINFO info{};
+        info.cbSize = sizeof(info);
+        ASSERT_TRUE(GetComboBoxInfo(box, &info));
+        RECT list{};
+        GetWindowRect(info.hwndList, &list);
+        const POINT point = where(list);
+        ASSERT_TRUE(PtInRect(&list, point)) << "the list lies over the place";
+        SetCursorPos(point.x, point.y);
+        Pump(window.dialog);
+        INPUT click[2]{};
+        click[0].type = click[1].type = INPUT_MOUSE;
+        click[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
+        click[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
+        ASSERT_EQ(SendInput(2, click, sizeof(INPUT)), 2U);
+        for (int wait = 0; wait < 6000 && SendMessageW(box, CB_GETDROPPEDSTATE, 0, 0); ++wait) {
+            Pump(window.dialog);
+            Sleep(10);
+        }
+        ASSERT_FALSE(SendMessageW(box, CB_GETDROPPEDSTATE, 0, 0));
+        for (int wait = 0; wait < 60 && !IsWindowVisible(tips); ++wait) {  // the tip's delay many times over
+            Pump(window.dialog);
+            Sleep(10);
+        }
+        EXPECT_FALSE(IsWindowVisible(tips)) << point.x << ", " << point.y;
+        SendMessageW(tips, TTM_POP, 0, 0);
+    }
+    EXPECT_TRUE(HoverUntilTipOpens(window.dialog, Window::EditOf(window.Control(IDC_Cbl_Year))));
 }
 
 // The program as a user starts it: its window, once shown; nullptr where none shows within ten seconds.
