@@ -3,16 +3,23 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
+#include <QFontDatabase>
 #include <QFontInfo>
+#include <QFontMetrics>
 #include <QGroupBox>
+#include <QHash>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QProxyStyle>
 #include <QPushButton>
+#include <QStyle>
 #include <QTimer>
 #include <QToolTip>
 #include <QWheelEvent>
 #include <QtTest>
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <memory>
@@ -44,6 +51,9 @@ public:
         QString text, title, textFamily;
         QStringList buttons;
         bool icon = false;
+        bool buttonIcon = false;
+        int width = 0;
+        int textLeftMargin = -1, textRightMargin = -1;  // from the box's edges to the text's drawn pixels
     };
 
     MessageBoxWatcher() {
@@ -54,9 +64,15 @@ public:
             seen.text = box->text();
             seen.title = box->windowTitle();
             seen.icon = box->icon() != QMessageBox::NoIcon;
-            for (QAbstractButton* button : box->buttons()) seen.buttons << button->text();
+            for (QAbstractButton* button : box->buttons()) {
+                seen.buttons << button->text();
+                seen.buttonIcon = seen.buttonIcon || !button->icon().isNull();
+            }
+            seen.width = box->width();
             for (const QLabel* label : box->findChildren<QLabel*>()) {
-                if (label->text() == box->text()) seen.textFamily = QFontInfo(label->font()).family();
+                if (label->text() != box->text()) continue;
+                seen.textFamily = QFontInfo(label->font()).family();
+                MeasureTextMargins(*box, *label, seen);
             }
             seen_.push_back(seen);
             box->button(QMessageBox::Ok) ? box->button(QMessageBox::Ok)->click() : box->reject();
@@ -71,6 +87,35 @@ public:
     }
 
 private:
+    // The box as drawn, across the rows of its text: the outermost pixels of another colour than the one most of
+    // those rows show.
+    static void MeasureTextMargins(QMessageBox& box, const QLabel& label, Seen& seen) {
+        const QImage picture = box.grab().toImage();
+        const qreal scale = picture.width() / qreal(std::max(box.width(), 1));
+        const QRect rows = QRect(label.mapTo(&box, QPoint(0, 0)), label.size());
+        QHash<QRgb, int> counts;
+        const auto pixel = [&](int x, int y) { return picture.pixel(x, y); };
+        const int top = std::clamp(int(rows.top() * scale), 0, picture.height() - 1);
+        const int bottom = std::clamp(int(rows.bottom() * scale), 0, picture.height() - 1);
+        for (int y = top; y <= bottom; ++y) {
+            for (int x = 0; x < picture.width(); ++x) ++counts[pixel(x, y)];
+        }
+        QRgb background = 0;
+        int most = 0;
+        for (auto count = counts.cbegin(); count != counts.cend(); ++count) {
+            if (count.value() > most) most = count.value(), background = count.key();
+        }
+        int first = picture.width(), last = -1;
+        for (int y = top; y <= bottom; ++y) {
+            for (int x = 0; x < picture.width(); ++x) {
+                if (pixel(x, y) != background) first = std::min(first, x), last = std::max(last, x);
+            }
+        }
+        if (last < 0) return;
+        seen.textLeftMargin = int(first / scale);
+        seen.textRightMargin = int((picture.width() - 1 - last) / scale);
+    }
+
     QTimer timer_;
     QList<Seen> seen_;
 };
@@ -572,6 +617,48 @@ private slots:
         QCOMPARE(messages.seen().front().textFamily, QFontInfo(Box("Cbl_Year")->font()).family());
     }
 
+    // Under a window manager the box's title bar holds its caption, bold in the title face, beside an icon and three
+    // buttons as wide as the bar is high; the text stands in the middle of the box, and the button bears no icon.
+    void messageBoxFitsItsCaptionAndCentresItsText() {
+        Open(QDate(2020, 5, 5));
+        MessageBoxWatcher messages;
+        SetLunar({u"2014"_qs, u"正"_qs, u"三十"_qs});
+        Click("Command1");
+        QCOMPARE(messages.seen().size(), 1);
+        const auto& seen = messages.seen().front();
+        QFont titleFont = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+        titleFont.setBold(true);
+        const int titleBar = QApplication::style()->pixelMetric(QStyle::PM_TitleBarHeight);
+        const int captionNeeds = QFontMetrics(titleFont).horizontalAdvance(seen.title) + 4 * titleBar;
+        QVERIFY2(seen.width >= captionNeeds, qPrintable(u"%1 px wide for %2"_qs.arg(seen.width).arg(captionNeeds)));
+        QVERIFY(seen.textLeftMargin >= 0);
+        QVERIFY2(std::abs(seen.textLeftMargin - seen.textRightMargin) <= 2,
+                 qPrintable(u"%1 px left, %2 px right"_qs.arg(seen.textLeftMargin).arg(seen.textRightMargin)));
+        QVERIFY(!seen.buttonIcon);
+    }
+
+    // Under a style that gives dialogs' buttons icons (as desktop themes do), the box's 确定 still bears its word
+    // alone, as the design has it.
+    void messageBoxButtonBearsNoIconUnderAnIconStyle() {
+        class IconButtons : public QProxyStyle {
+        public:
+            int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                          QStyleHintReturn* returned) const override {
+                if (hint == SH_DialogButtonBox_ButtonsHaveIcons) return 1;
+                return QProxyStyle::styleHint(hint, option, widget, returned);
+            }
+        };
+        const QString usual = QApplication::style()->name();
+        QApplication::setStyle(new IconButtons);
+        const auto restore = qScopeGuard([&] { QApplication::setStyle(usual); });
+        Open(QDate(2020, 5, 5));
+        MessageBoxWatcher messages;
+        SetLunar({u"2014"_qs, u"正"_qs, u"三十"_qs});
+        Click("Command1");
+        QCOMPARE(messages.seen().size(), 1);
+        QVERIFY(!messages.seen().front().buttonIcon);
+    }
+
     void screenReadersHearWhatEachBoxHolds() {
         Open(QDate(2026, 12, 22));
         const std::pair<const char*, QString> boxes[] = {{"Cbl_Year", u"阳历年"_qs}, {"Cbl_Month", u"阳历月"_qs},
@@ -683,6 +770,43 @@ private slots:
     }
 
     // A tip with a second line shows it below the first: one line's height more than a tip of one line.
+    // A two-line tip sets its lines apart by a leading: from the first line's top ink to the second's, a line and a
+    // quarter of a line at least, in the tip as drawn.
+    void twoLineTipsSetTheirLinesApart() {
+        Open(QDate(2026, 12, 22));
+        QCOMPARE(OpenTipOver(Box("Cbl_Year")), u"星期二\n冬至"_qs);
+        QLabel* tip = nullptr;
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            if (widget->inherits("QTipLabel") && widget->isVisible()) tip = qobject_cast<QLabel*>(widget);
+        }
+        QVERIFY(tip);
+        const QImage picture = tip->grab().toImage();
+        const qreal scale = picture.width() / qreal(std::max(tip->width(), 1));
+        // Rows inside the tip's border that hold a pixel of another colour than the panel's.
+        const int edge = int(3 * scale);
+        const QRgb panel = picture.pixel(edge, edge);
+        QList<int> inkRows;
+        for (int y = edge; y < picture.height() - edge; ++y) {
+            for (int x = edge; x < picture.width() - edge; ++x) {
+                if (picture.pixel(x, y) != panel) {
+                    inkRows << y;
+                    break;
+                }
+            }
+        }
+        QVERIFY(!inkRows.isEmpty());
+        // The second line begins after the widest gap between rows of ink.
+        int secondTop = -1, widestGap = 0;
+        for (qsizetype row = 1; row < inkRows.size(); ++row) {
+            if (inkRows[row] - inkRows[row - 1] > widestGap)
+                widestGap = inkRows[row] - inkRows[row - 1], secondTop = inkRows[row];
+        }
+        const int lineHeight = QFontMetrics(QToolTip::font()).height();
+        const int pitch = int((secondTop - inkRows.front()) / scale);
+        QVERIFY2(pitch >= lineHeight + lineHeight / 4 - 1,
+                 qPrintable(u"the second line %1 px below the first, lines %2 px high"_qs.arg(pitch).arg(lineHeight)));
+    }
+
     void tipsShowTheirSecondLineBelowTheFirst() {
         Open(QDate(2026, 12, 22));
         const auto openTipHeight = [](QWidget* over) {

@@ -24,6 +24,7 @@
 #include "converter_dialog.h"
 #include "converter_form.h"
 #include "design_controls.h"
+#include "dialog_fonts.h"
 #include "lunar_calendar.h"
 #include "resource.h"
 #include "window_cases.h"
@@ -136,6 +137,48 @@ void MeasureCaption(HWND box, Seen& shown) {
     ReleaseDC(box, dc);
     DeleteObject(font);
     shown.captionWidth = extent.cx;
+    // A window manager's title bar holds an icon and three buttons beside the caption, whatever the box asks for.
+    shown.roomUnderManager = titleBar.rcTitleBar.right - titleBar.rcTitleBar.left -
+                             GetSystemMetricsForDpi(SM_CXSMICON, dpi) - 3 * GetSystemMetricsForDpi(SM_CXSIZE, dpi);
+}
+
+// Where a box's text shows across it: the margins between the box's client edges and the text's outermost drawn
+// pixels, which differ from the colour most of the text control's pixels have.
+template <typename Seen>
+void MeasureTextMargins(HWND box, HWND text, Seen& shown) {
+    RedrawWindow(box, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+    RECT place{};
+    GetClientRect(text, &place);
+    const HDC dc = GetDC(text);
+    std::vector<COLORREF> pixels;
+    for (int y = 0; y < place.bottom; ++y) {
+        for (int x = 0; x < place.right; ++x) pixels.push_back(GetPixel(dc, x, y));
+    }
+    ReleaseDC(text, dc);
+    if (pixels.empty()) return;
+    std::vector<COLORREF> sorted = pixels;
+    std::sort(sorted.begin(), sorted.end());
+    COLORREF background = sorted.front();
+    std::size_t longest = 0;
+    for (auto run = sorted.begin(); run != sorted.end();) {
+        const auto end = std::upper_bound(run, sorted.end(), *run);
+        if (static_cast<std::size_t>(end - run) > longest) longest = end - run, background = *run;
+        run = end;
+    }
+    int first = place.right, last = -1;
+    for (std::size_t i = 0; i < pixels.size(); ++i) {
+        if (pixels[i] == background) continue;
+        const int x = static_cast<int>(i % place.right);
+        first = std::min(first, x);
+        last = std::max(last, x);
+    }
+    if (last < 0) return;
+    POINT origin{0, 0};
+    MapWindowPoints(text, box, &origin, 1);
+    RECT client{};
+    GetClientRect(box, &client);
+    shown.textLeftMargin = origin.x + first;
+    shown.textRightMargin = client.right - (origin.x + last + 1);
 }
 
 // Closes every message box the window opens while it lives, and remembers what each showed.
@@ -144,9 +187,12 @@ struct MessageBoxes {
         std::wstring title{}, text{};
         std::vector<std::wstring> buttons{};
         bool icon = false;
-        int titleBarWidth = 0;  // the title bar, less its close button
-        int captionWidth = 0;   // the caption in the system's caption face at the box's DPI
-        RECT frame{};           // the box on the screen
+        int titleBarWidth = 0;                          // the title bar, less its close button
+        int captionWidth = 0;                           // the caption in the system's caption face at the box's DPI
+        RECT frame{};                                   // the box on the screen
+        int roomUnderManager = 0;                       // the title bar, less a window manager's icon and three buttons
+        int textLeftMargin = -1, textRightMargin = -1;  // from the box's client edges to the text's drawn pixels
+        int buttonLeftMargin = -1, buttonRightMargin = -1;  // from the box's client edges to its OK button
     };
     static inline HWND owner = nullptr;
     static inline std::vector<Seen> seen;
@@ -166,7 +212,16 @@ struct MessageBoxes {
                         shown.icon = shown.icon || (IsWindowVisible(child) && SendMessageW(child, STM_GETICON, 0, 0));
                     } else if (ClassOf(child) == L"Static" && !TextOf(child).empty()) {
                         shown.text = TextOf(child);
+                        MeasureTextMargins(box, child, shown);
                     }
+                }
+                if (const HWND ok = GetDlgItem(box, IDOK); ok && IsWindowVisible(ok)) {
+                    RECT place{}, client{};
+                    GetWindowRect(ok, &place);
+                    MapWindowPoints(nullptr, box, reinterpret_cast<POINT*>(&place), 2);
+                    GetClientRect(box, &client);
+                    shown.buttonLeftMargin = place.left;
+                    shown.buttonRightMargin = client.right - place.right;
                 }
                 seen.push_back(shown);
                 PostMessageW(box, WM_COMMAND, IDOK, 0);
@@ -626,6 +681,32 @@ TEST(WindowsWindow, AWidenedMessageBoxStaysCentredOverTheWindow) {
         << windowPlace.right;
 }
 
+// Under a window manager the box's title bar has an icon and three buttons beside the caption: the whole caption
+// still shows, and the text stands in the middle of the box; with the usual caption face and a large one.
+TEST(WindowsWindow, MessageBoxFitsItsCaptionUnderAWindowManagerAndCentresItsText) {
+    NONCLIENTMETRICSW usual{};
+    usual.cbSize = sizeof(usual);
+    ASSERT_TRUE(SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof(usual), &usual, 0));
+    NONCLIENTMETRICSW large = usual;
+    large.lfCaptionFont.lfHeight = usual.lfCaptionFont.lfHeight == 0 ? -22 : 2 * usual.lfCaptionFont.lfHeight;
+    for (const NONCLIENTMETRICSW* metrics : {&usual, &large}) {
+        SCOPED_TRACE(metrics->lfCaptionFont.lfHeight);
+        SystemParametersInfoW(SPI_SETNONCLIENTMETRICS, sizeof(*metrics), const_cast<NONCLIENTMETRICSW*>(metrics), 0);
+        Window window;
+        window.Open(std::chrono::year{2020} / 5 / 5);
+        window.FillLunar({u"2014", u"正", u"三十"});
+        window.Click(IDC_Command1);
+        ASSERT_EQ(MessageBoxes::seen.size(), 1U);
+        const auto& seen = MessageBoxes::seen.front();
+        EXPECT_GE(seen.roomUnderManager, seen.captionWidth) << "at " << GetDpiForWindow(window.dialog) << " dpi";
+        ASSERT_GE(seen.textLeftMargin, 0);
+        EXPECT_NEAR(seen.textLeftMargin, seen.textRightMargin, 2);
+        ASSERT_GE(seen.buttonLeftMargin, 0);
+        EXPECT_NEAR(seen.buttonLeftMargin, seen.buttonRightMargin, 2) << "确定";
+    }
+    SystemParametersInfoW(SPI_SETNONCLIENTMETRICS, sizeof(usual), &usual, 0);
+}
+
 // An editable box's text sits in the middle of its field, as a choice-only box draws its own, at any DPI.
 TEST(WindowsWindow, BoxesCentreTheirText) {
     Window window;
@@ -930,21 +1011,31 @@ std::wstring HighlightedInList(HWND box) {
 TEST(WindowsWindow, TypingIntoAnOpenChoiceListGoesToTheFirstItemItBegins) {
     Window window;
     window.Open(std::chrono::year{2014} / 10 / 24);
-    DWORD typedAt = 0;
+    // Characters typed together count together however slowly a loaded machine passes them on: the double-click
+    // time is a minute while they are typed, and a pause is made by a double-click time of a millisecond for the
+    // first character after it.
+    const UINT usualDoubleClickTime = GetDoubleClickTime();
+    struct DoubleClickTimeRestored {
+        UINT time;
+        ~DoubleClickTimeRestored() { SetDoubleClickTime(time); }
+    } restored{usualDoubleClickTime};
+    constexpr UINT TogetherTime = 60000;
+    ASSERT_TRUE(SetDoubleClickTime(TogetherTime));
+    bool paused = false;
     const auto type = [&](std::wstring_view text) {
         for (const wchar_t c : text) {
+            if (paused) {
+                SetDoubleClickTime(1);
+                const DWORD from = GetTickCount();
+                PumpUntil(window.dialog, [&] { return GetTickCount() - from > 1; });
+            }
             PostMessageW(GetFocus(), WM_CHAR, c, 1);
             Pump(window.dialog);
-        }
-        typedAt = GetTickCount();
-    };
-    const auto pause = [&] {  // until the double-click time has passed since the last key, with a minute's ceiling
-        const DWORD pauseStart = GetTickCount();
-        while (GetTickCount() - typedAt <= GetDoubleClickTime() && GetTickCount() - pauseStart < 60000) {
-            Pump(window.dialog);
-            Sleep(10);
+            if (paused) SetDoubleClickTime(TogetherTime);
+            paused = false;
         }
     };
+    const auto pause = [&] { paused = true; };
     const auto open = [&](HWND box) {
         SetFocus(box);
         SendMessageW(box, CB_SHOWDROPDOWN, TRUE, 0);
@@ -1078,6 +1169,106 @@ TEST(WindowsWindow, ALongPasteShowsItsEndWithTheCaret) {
         EXPECT_LT(std::abs(shown - faint), std::abs(shown - inky))
             << shown << " dark pixels against " << faint << " for the end's kind only and " << inky
             << " for the start's";
+    }
+}
+
+// How much ink a text holds, as a stroke's weight shows: its pixels at least half as dark as black on the background,
+// counted across the columns from the text's first dark pixel to its last (beside them a group's frame may run,
+// lighter than any text).
+class InkCounter {
+public:
+    explicit InkCounter(COLORREF background) : background_(GreyOf(background)) {}
+    static int GreyOf(COLORREF colour) {
+        return (GetRValue(colour) * 30 + GetGValue(colour) * 59 + GetBValue(colour) * 11) / 100;
+    }
+    // The ink of the text within place, of which dc shows the colours.
+    long long InkIn(HDC dc, RECT place) const {
+        std::vector<int> greys;
+        int first = place.right, last = place.left - 1;
+        for (int y = place.top; y < place.bottom; ++y) {
+            for (int x = place.left; x < place.right; ++x) {
+                const COLORREF colour = GetPixel(dc, x, y);
+                greys.push_back(colour == CLR_INVALID ? background_ : GreyOf(colour));
+                if (greys.back() < 100) first = std::min(first, x), last = std::max(last, x);
+            }
+        }
+        long long ink = 0;
+        const int width = place.right - place.left;
+        for (std::size_t i = 0; i < greys.size() && width > 0; ++i) {
+            const int x = place.left + static_cast<int>(i % static_cast<std::size_t>(width));
+            if (x >= first && x <= last && greys[i] < background_ / 2) ++ink;
+        }
+        return ink;
+    }
+
+private:
+    int background_;
+};
+
+// A group's caption as the window draws it, against the same text in the same face at the same size drawn
+// regular on the same pink: the design's bold caption has clearly more ink pixels (half as many again), in the face
+// the window found and in each of the fallback faces this system has (some are drawn from bitmap strikes at small
+// sizes), at any DPI.
+TEST(WindowsWindow, GroupCaptionsAreBold) {
+    constexpr COLORREF Pink = RGB(255, 192, 192);
+    const InkCounter counter(Pink);
+    Window window;
+    window.Open(std::chrono::year{2014} / 10 / 24);
+    const UINT dpi = GetDpiForWindow(window.dialog);
+    std::vector<std::wstring> faces{L""};  // the window's own font first
+    for (const std::u16string_view& face : window_design::KaiFaces) {
+        const window_design::FontDesign alone{window_design::KaiFont.englishName, {&face, 1}, 105, true, false};
+        if (const auto found = converter_dialog::FirstFaceFound(alone); found.name == Wide(face)) {
+            faces.push_back(found.name);
+        }
+    }
+    const HWND group = window.Control(IDC_Frame1);
+    const auto usual = reinterpret_cast<HFONT>(SendMessageW(group, WM_GETFONT, 0, 0));
+    for (const std::wstring& face : faces) {
+        SCOPED_TRACE(testing::Message() << "face " << Narrow(face) << " at " << dpi << " dpi");
+        const HFONT made =
+            face.empty() ? nullptr : converter_dialog::MakeFont(window_design::KaiFont, {face, GB2312_CHARSET}, dpi);
+        SendMessageW(group, WM_SETFONT, reinterpret_cast<WPARAM>(made ? made : usual), FALSE);
+        RedrawWindow(group, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+        Pump(window.dialog);
+        const std::wstring caption = TextOf(group);
+        const TEXTMETRICW metrics = FontMetricsOf(group);
+        RECT band{};
+        GetClientRect(group, &band);
+        band.bottom = std::min(band.bottom, static_cast<LONG>(metrics.tmHeight + 2));
+        const HDC dc = GetDC(group);
+        const long long shown = counter.InkIn(dc, band);
+        ReleaseDC(group, dc);
+
+        LOGFONTW regular{};
+        GetObjectW(reinterpret_cast<HFONT>(SendMessageW(group, WM_GETFONT, 0, 0)), sizeof(regular), &regular);
+        EXPECT_EQ(regular.lfWeight, FW_BOLD);
+        regular.lfWeight = FW_NORMAL;
+        const HFONT font = CreateFontIndirectW(&regular);
+        const HDC screen = GetDC(nullptr);
+        const HDC memory = CreateCompatibleDC(screen);
+        const HBITMAP picture = CreateCompatibleBitmap(screen, band.right, band.bottom);
+        ReleaseDC(nullptr, screen);
+        const HGDIOBJ oldPicture = SelectObject(memory, picture);
+        const HGDIOBJ oldFont = SelectObject(memory, font);
+        const HBRUSH pink = CreateSolidBrush(Pink);
+        FillRect(memory, &band, pink);
+        DeleteObject(pink);
+        SetBkMode(memory, TRANSPARENT);
+        SetTextColor(memory, GetSysColor(COLOR_WINDOWTEXT));
+        TextOutW(memory, 0, 0, caption.c_str(), static_cast<int>(caption.size()));
+        const long long drawnRegular = counter.InkIn(memory, band);
+        SelectObject(memory, oldFont);
+        SelectObject(memory, oldPicture);
+        DeleteObject(picture);
+        DeleteObject(font);
+        DeleteDC(memory);
+        SendMessageW(group, WM_SETFONT, reinterpret_cast<WPARAM>(usual), FALSE);
+        if (made) DeleteObject(made);
+
+        ASSERT_GT(drawnRegular, 0);
+        EXPECT_GE(shown * 100, drawnRegular * 150)
+            << "the caption's ink " << shown << ", drawn regular " << drawnRegular;
     }
 }
 
@@ -1374,6 +1565,49 @@ TEST(WindowsWindow, NoTipOpensOverAListThatDroppedWhileItWasOnItsWay) {
         SendMessageW(box, CB_SHOWDROPDOWN, FALSE, 0);
         Pump(window.dialog);
     }
+}
+
+// A click on an item of the day list where the list lies over the group's lower edge, or over the button below:
+// the list closes under the pointer, and no tip opens where it rests, as none opens in the Qt window; once the
+// pointer moves on, tips open again.
+TEST(WindowsWindow, NoTipOpensWhereAListClosedUnderAClick) {
+    Window window;
+    window.Open(std::chrono::year{2014} / 10 / 24);
+    const HWND tips = TipsOpeningAfter(window.dialog, 10);
+    ASSERT_TRUE(tips);
+    const HWND box = window.Control(IDC_Cbl_day);
+    RECT group{}, button{};
+    GetWindowRect(window.Control(IDC_Frame1), &group);
+    GetWindowRect(window.Control(IDC_Command2), &button);
+    const auto overGroupsEdge = [&](const RECT& list) { return POINT{(list.left + list.right) / 2, group.bottom - 2}; };
+    const auto overButton = [&](const RECT& list) {
+        return POINT{(std::max(list.left, button.left) + std::min(list.right, button.right)) / 2,
+                     (button.top + button.bottom) / 2};
+    };
+    for (const auto& where :
+         {std::function<POINT(const RECT&)>(overGroupsEdge), std::function<POINT(const RECT&)>(overButton)}) {
+        SendMessageW(box, CB_SHOWDROPDOWN, TRUE, 0);
+        Pump(window.dialog);
+        COMBOBOXINFO info{};
+        info.cbSize = sizeof(info);
+        ASSERT_TRUE(GetComboBoxInfo(box, &info));
+        RECT list{};
+        GetWindowRect(info.hwndList, &list);
+        const POINT point = where(list);
+        ASSERT_TRUE(PtInRect(&list, point)) << "the list lies over the place";
+        SetCursorPos(point.x, point.y);
+        Pump(window.dialog);
+        INPUT click[2]{};
+        click[0].type = click[1].type = INPUT_MOUSE;
+        click[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
+        click[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
+        ASSERT_EQ(SendInput(2, click, sizeof(INPUT)), 2U);
+        ASSERT_TRUE(PumpUntil(window.dialog, [&] { return !SendMessageW(box, CB_GETDROPPEDSTATE, 0, 0); }));
+        PumpPast(window.dialog, PastTheTipsDelay(tips));
+        EXPECT_FALSE(IsWindowVisible(tips)) << point.x << ", " << point.y;
+        SendMessageW(tips, TTM_POP, 0, 0);
+    }
+    EXPECT_TRUE(HoverUntilTipOpens(window.dialog, Window::EditOf(window.Control(IDC_Cbl_Year))));
 }
 
 // The program as a user starts it: its window, once shown; nullptr where none shows within the long wait.

@@ -32,10 +32,8 @@ ShowInstDetails show
 
 !define MUI_ICON "${ICON}"
 !define MUI_UNICON "${ICON}"
-; The program's icon beside the texts: the 256-pixel picture of window/win32/lunar-converter.ico, made into the
-; bitmaps NSIS takes with ImageMagick (the header's likewise, 48 pixels at +96+4 on white 150x57):
-;   convert 'lunar-converter.ico[5]' -resize 112x112 icon.png
-;   convert -size 164x314 xc:'#fff0f0' icon.png -geometry +26+70 -composite -type TrueColor BMP3:welcome.bmp
+; The program's icon beside the texts, drawn from window/lunar-converter.svg by scripts/icons: 112 pixels at
+; +26+70 on the welcome's 164x314, 48 pixels at +96+4 on the header's white 150x57.
 !define MUI_WELCOMEFINISHPAGE_BITMAP "welcome.bmp"
 !define MUI_UNWELCOMEFINISHPAGE_BITMAP "welcome.bmp"
 !define MUI_HEADERIMAGE

@@ -6,13 +6,19 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QFontDatabase>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QIcon>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QSpacerItem>
+#include <QStyle>
 #include <QTimer>
 #include <QToolTip>
 #include <QWheelEvent>
@@ -157,11 +163,43 @@ Form1::Form1(QDate today, QWidget* parent) : QWidget(parent), ui(std::make_uniqu
 
 Form1::~Form1() = default;
 
-// The message speaks the window's language and face, whatever the system's language.
+namespace {
+
+// Under a window manager the box's title bar holds its caption in the title face, bold as window managers draw
+// it, beside an icon and three buttons about as wide as the bar is high: the box is made that wide.
+int WidthForCaption(const QMessageBox& box) {
+    QFont titleFont = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+    titleFont.setBold(true);
+    const int bar = box.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &box);
+    return QFontMetrics(titleFont).horizontalAdvance(box.windowTitle()) + 4 * bar + bar / 2;
+}
+
+// The text and the button across the whole box and in its middle, as in the Windows face, not beside the room Qt
+// keeps for an icon; the box as wide as its caption needs.
+void CentreTextUnderWholeCaption(QMessageBox& box) {
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    if (!grid || !label) return;
+    grid->removeWidget(label);
+    grid->addWidget(label, 0, 0, 1, grid->columnCount(), Qt::AlignCenter);
+    label->setAlignment(Qt::AlignCenter);
+    if (auto* buttons = box.findChild<QDialogButtonBox*>()) buttons->setCenterButtons(true);
+    const QMargins margins = grid->contentsMargins();
+    grid->addItem(new QSpacerItem(WidthForCaption(box) - margins.left() - margins.right(), 0), grid->rowCount(), 0, 1,
+                  grid->columnCount());
+}
+
+}  // namespace
+
+// The message speaks the window's language and face, whatever the system's language; its one button bears its
+// word alone, as the design has it, without the icon a style may give it.
 void Form1::ShowWrongDateMessage(const QString& message) {
     QMessageBox box(QMessageBox::NoIcon, ToQString(window_design::MessageBoxTitle), message, QMessageBox::Ok, this);
     box.setFont(SongFontOf(this));
-    box.button(QMessageBox::Ok)->setText(ToQString(window_design::MessageBoxButton));
+    QAbstractButton* ok = box.button(QMessageBox::Ok);
+    ok->setText(ToQString(window_design::MessageBoxButton));
+    ok->setIcon(QIcon());
+    CentreTextUnderWholeCaption(box);
     box.exec();
 }
 

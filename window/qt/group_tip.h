@@ -28,6 +28,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) noexcept override;
 
 private:
+    void SpaceLines();
+
     std::function<QString()> text_;
     QPointer<QWidget> shownOver_;
     QPoint shownAt_;

@@ -160,6 +160,7 @@ INT_PTR HandleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
             // Windows tells of a list closing before or after the choice made in it: the box's text is read once
             // all of it is told.
             if (code == CBN_CLOSEUP && dialog->BoxOf(control)) {
+                ListClosed(*dialog, control);
                 PostMessageW(window, ListClosedMessage, 0, reinterpret_cast<LPARAM>(control));
             }
             // A button's codes share their values with a box's (BN_KILLFOCUS is CBN_DROPDOWN): only a box drops.

@@ -4,6 +4,7 @@
 #include <windows.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "converter_form.h"
@@ -39,6 +40,9 @@ struct Dialog {
     std::unique_ptr<converter_form::ConverterForm> form;
     HWND tips = nullptr;   // the tooltip control, a window of its own that the dialog owns
     std::wstring tipText;  // the text of the tip now open
+    // Where the pointer was when a list closed last, while it has not moved since; no tip opens there.
+    std::optional<POINT> listClosedAt;
+    std::optional<POINT> clickInList;  // where a click is that a box's list handles now
     // A fine wheel or a touchpad turns a notch in parts: what it has turned so far short of a notch, over this box.
     HWND wheelBox = nullptr;
     int wheelPart = 0;

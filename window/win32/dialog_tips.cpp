@@ -1,5 +1,7 @@
 #include "dialog_tips.h"
 
+#include <windowsx.h>
+
 #include <algorithm>
 #include <iterator>
 
@@ -16,6 +18,20 @@ int ToolControlId(const Dialog& dialog, UINT flags, UINT_PTR toolId) {
     HWND control = reinterpret_cast<HWND>(toolId);
     if (GetParent(control) != dialog.window) control = GetParent(control);
     return GetDlgCtrlID(control);
+}
+
+// A click in a box's list, which closes it: told to the dialog while the list handles it.
+LRESULT CALLBACK NoteClickInList(HWND list, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                                 DWORD_PTR data) noexcept {
+    if (message == WM_NCDESTROY) RemoveWindowSubclass(list, NoteClickInList, 0);
+    if (message != WM_LBUTTONDOWN && message != WM_LBUTTONUP) return DefSubclassProc(list, message, wParam, lParam);
+    auto& dialog = *reinterpret_cast<Dialog*>(data);
+    POINT at{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+    ClientToScreen(list, &at);
+    dialog.clickInList = at;
+    const LRESULT result = DefSubclassProc(list, message, wParam, lParam);
+    dialog.clickInList.reset();
+    return result;
 }
 
 }  // namespace
@@ -51,6 +67,7 @@ void AddTips(Dialog& dialog, HINSTANCE instance) {
         if (GetComboBoxInfo(box, &info) && info.hwndItem && info.hwndItem != box) {
             add(TTF_IDISHWND, reinterpret_cast<UINT_PTR>(info.hwndItem), RECT{});
         }
+        if (info.hwndList) SetWindowSubclass(info.hwndList, NoteClickInList, 0, reinterpret_cast<DWORD_PTR>(&dialog));
     }
 }
 
@@ -77,7 +94,12 @@ void FillTip(Dialog& dialog, NMTTDISPINFOW& request) {
     const bool listDropped = std::any_of(std::begin(BoxControls), std::end(BoxControls), [&](const DesignControl& box) {
         return SendDlgItemMessageW(dialog.window, box.id, CB_GETDROPPEDSTATE, 0, 0) != 0;
     });
-    dialog.tipText = listDropped
+    POINT pointer{};
+    if (dialog.listClosedAt && GetCursorPos(&pointer) &&
+        (pointer.x != dialog.listClosedAt->x || pointer.y != dialog.listClosedAt->y)) {
+        dialog.listClosedAt.reset();
+    }
+    dialog.tipText = listDropped || dialog.listClosedAt
                          ? std::wstring()
                          : windows_text::Wide(TipOf(dialog, ToolControlId(dialog, request.uFlags, request.hdr.idFrom)));
     request.lpszText = dialog.tipText.data();
@@ -99,6 +121,18 @@ void RefreshOpenTip(Dialog& dialog) {
 }
 
 void ListDroppedDown(const Dialog& dialog) {
+    if (dialog.tips) SendMessageW(dialog.tips, TTM_POP, 0, 0);
+}
+
+void ListClosed(Dialog& dialog, HWND box) {
+    if (!dialog.clickInList) return;
+    COMBOBOXINFO info{};
+    info.cbSize = sizeof(info);
+    RECT list{};
+    if (!GetComboBoxInfo(box, &info) || !GetWindowRect(info.hwndList, &list) || !PtInRect(&list, *dialog.clickInList)) {
+        return;
+    }
+    dialog.listClosedAt = dialog.clickInList;
     if (dialog.tips) SendMessageW(dialog.tips, TTM_POP, 0, 0);
 }
 

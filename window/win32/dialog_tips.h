@@ -32,4 +32,9 @@ void RefreshOpenTip(Dialog& dialog);
 // tip has a text (FillTip), so none opens over its items.
 void ListDroppedDown(const Dialog& dialog);
 
+// A box's list closes: where a click on an item closed it, the pointer rests over whatever lay
+// under the list, the group's edge, a button or another box, and no tip opens there until it moves, as none opens
+// where the pointer has not come to rest over the window itself.
+void ListClosed(Dialog& dialog, HWND box);
+
 }  // namespace converter_dialog

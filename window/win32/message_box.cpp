@@ -1,5 +1,7 @@
 #include "message_box.h"
 
+#include <commctrl.h>
+
 #include <algorithm>
 #include <string>
 
@@ -19,34 +21,44 @@ using windows_text::WindowText;
 HHOOK messageBoxHook = nullptr;
 HFONT messageBoxFont = nullptr;
 
-// How wide the box must be for its whole caption in the system's caption face: the parts of the frame beside its
-// title bar, and in the title bar the caption, the close button and a margin.
+int TextWidthIn(HDC dc, HFONT font, const std::wstring& text) {
+    SIZE extent{};
+    const HGDIOBJ old = SelectObject(dc, font);
+    GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &extent);
+    SelectObject(dc, old);
+    return extent.cx;
+}
+
+// How wide the box must be for its whole caption under a window manager's title bar: the frame's borders, an
+// icon and three buttons (whatever the box itself asks for), margins, and the caption in the wider of the system's
+// caption face and the window's Song face made bold, as a window manager draws a caption in a bold face of its own
+// with the Chinese from a Chinese face.
 int WidthForCaption(HWND box) {
     const UINT dpi = GetDpiForWindow(box);
     NONCLIENTMETRICSW metrics{};
     metrics.cbSize = sizeof(metrics);
-    TITLEBARINFO titleBar{};
-    titleBar.cbSize = sizeof(titleBar);
-    RECT frame{};
-    if (!SystemParametersInfoForDpi(SPI_GETNONCLIENTMETRICS, sizeof(metrics), &metrics, 0, dpi) ||
-        !GetTitleBarInfo(box, &titleBar) || !GetWindowRect(box, &frame)) {
-        return 0;
-    }
-    const HFONT captionFont = CreateFontIndirectW(&metrics.lfCaptionFont);
+    if (!SystemParametersInfoForDpi(SPI_GETNONCLIENTMETRICS, sizeof(metrics), &metrics, 0, dpi)) return 0;
     const std::wstring caption = WindowText(box);
-    SIZE extent{};
     const HDC dc = GetDC(box);
-    const HGDIOBJ old = SelectObject(dc, captionFont);
-    GetTextExtentPoint32W(dc, caption.c_str(), static_cast<int>(caption.size()), &extent);
-    SelectObject(dc, old);
-    ReleaseDC(box, dc);
+    const HFONT captionFont = CreateFontIndirectW(&metrics.lfCaptionFont);
+    int captionWidth = TextWidthIn(dc, captionFont, caption);
     DeleteObject(captionFont);
-    const int besideTitleBar = (frame.right - frame.left) - (titleBar.rcTitleBar.right - titleBar.rcTitleBar.left);
-    return besideTitleBar + extent.cx + GetSystemMetricsForDpi(SM_CXSIZE, dpi) + Scaled(8, dpi);
+    if (LOGFONTW song{}; messageBoxFont && GetObjectW(messageBoxFont, sizeof(song), &song)) {
+        song.lfWeight = FW_BOLD;
+        const HFONT boldSong = CreateFontIndirectW(&song);
+        captionWidth = std::max(captionWidth, TextWidthIn(dc, boldSong, caption));
+        DeleteObject(boldSong);
+    }
+    ReleaseDC(box, dc);
+    const int borders =
+        2 * (GetSystemMetricsForDpi(SM_CXFIXEDFRAME, dpi) + GetSystemMetricsForDpi(SM_CXPADDEDBORDER, dpi));
+    // A window manager's icon and buttons are about as wide as its title bar is high, with room between them.
+    const int iconAndButtons = 4 * GetSystemMetricsForDpi(SM_CYCAPTION, dpi);
+    return borders + captionWidth + iconAndButtons + Scaled(16, dpi);
 }
 
 // The box was laid out for the system's face and sized to its text and button: in the Song face its text may need
-// more room, and its caption may need more than both; the box gets what they lack.
+// more room, and its caption may need more than both; the box gets what they lack, its text and button centred.
 void FitMessageBoxToText(HWND box) {
     HWND text = nullptr, button = nullptr;
     for (HWND child = GetWindow(box, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
@@ -56,6 +68,8 @@ void FitMessageBoxToText(HWND box) {
         if (lstrcmpiW(className, L"Button") == 0 && shown) button = child;
         if (lstrcmpiW(className, L"Static") == 0 && GetWindowTextLengthW(child) > 0) text = child;
     }
+    // The box's one button is OK; others Windows keeps hidden, and one may stand far off in the template's place.
+    if (const HWND ok = GetDlgItem(box, IDOK)) button = ok;
     if (!text || !button) return;
     const std::wstring message = WindowText(text);
     RECT needed{};
@@ -68,23 +82,52 @@ void FitMessageBoxToText(HWND box) {
     RECT place{};
     GetWindowRect(text, &place);
     MapWindowPoints(nullptr, box, reinterpret_cast<POINT*>(&place), 2);
-    const int textLacking = (needed.right - needed.left) - (place.right - place.left);
-    if (textLacking > 0) {
-        SetWindowPos(text, nullptr, 0, 0, place.right - place.left + textLacking, place.bottom - place.top,
-                     SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-    }
+    // The text static as wide as its text, so that where it stands is where the text shows.
+    const int textWidth = static_cast<int>(needed.right - needed.left);
     RECT frame{}, client{}, buttonPlace{};
     GetWindowRect(box, &frame);
     GetClientRect(box, &client);
-    const int lacking = std::max({textLacking, WidthForCaption(box) - static_cast<int>(frame.right - frame.left), 0});
-    if (lacking == 0) return;
-    SetWindowPos(box, nullptr, frame.left - lacking / 2, frame.top, frame.right - frame.left + lacking,
-                 frame.bottom - frame.top, SWP_NOZORDER | SWP_NOACTIVATE);
+    const int textLacking = textWidth + 2 * place.left - client.right;
     GetWindowRect(button, &buttonPlace);
     MapWindowPoints(nullptr, box, reinterpret_cast<POINT*>(&buttonPlace), 2);
+    const int lacking = std::max({textLacking, WidthForCaption(box) - static_cast<int>(frame.right - frame.left), 0});
+    if (lacking > 0) {
+        SetWindowPos(box, nullptr, frame.left - lacking / 2, frame.top, frame.right - frame.left + lacking,
+                     frame.bottom - frame.top, SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+    // The text and the button stand in the middle of the box, whatever room Windows left for an icon.
+    // Each is moved only where it is not there already: a second fitting of a box laid out right changes nothing.
     const int clientWidth = client.right + lacking;
-    SetWindowPos(button, nullptr, (clientWidth - (buttonPlace.right - buttonPlace.left)) / 2, buttonPlace.top, 0, 0,
-                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    const int textLeft = (clientWidth - textWidth) / 2;
+    if (textLeft != place.left || textWidth != place.right - place.left) {
+        SetWindowPos(text, nullptr, textLeft, place.top, textWidth, place.bottom - place.top,
+                     SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+    const int buttonLeft = (clientWidth - (buttonPlace.right - buttonPlace.left)) / 2;
+    if (buttonLeft != buttonPlace.left) {
+        SetWindowPos(button, nullptr, buttonLeft, buttonPlace.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+}
+
+const UINT fitMessage = RegisterWindowMessageW(L"LunarConverterFitMessageBox");
+
+// Wine lays the box's button out again as the box is shown, after the hook has fitted it: the box is fitted once
+// more when it has been shown, and at the first message posted to it after that, whichever Windows places last.
+// Fitting a box laid out right changes nothing.
+LRESULT CALLBACK FitOnceShown(HWND box, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR) noexcept {
+    if (message == WM_NCDESTROY) {
+        RemoveWindowSubclass(box, FitOnceShown, 0);
+        return DefSubclassProc(box, message, wParam, lParam);
+    }
+    const bool shown = message == WM_SHOWWINDOW && wParam;
+    if (!shown && message != fitMessage) return DefSubclassProc(box, message, wParam, lParam);
+    const LRESULT result = shown ? DefSubclassProc(box, message, wParam, lParam) : 0;
+    try {
+        FitMessageBoxToText(box);
+    } catch (...) {
+    }
+    if (message == fitMessage) RemoveWindowSubclass(box, FitOnceShown, 0);
+    return result;
 }
 
 // Windows calls the hook from inside MessageBoxW: no exception may pass back through it. A box that cannot be
@@ -101,6 +144,8 @@ LRESULT CALLBACK DressMessageBox(int code, WPARAM wParam, LPARAM lParam) noexcep
             SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(messageBoxFont), TRUE);
         }
         FitMessageBoxToText(box);
+        SetWindowSubclass(box, FitOnceShown, 0, 0);
+        PostMessageW(box, fitMessage, 0, 0);
     } catch (...) {
     }
     UnhookWindowsHookEx(messageBoxHook);
