@@ -237,8 +237,9 @@ Function ${un}SetPageFont
     ${Loop}
 FunctionEnd
 
-; $R0: a picture control, $R1: the picture for 96 dpi, $R2: for 144, $R3: the colour of its corner. The control
-; shows the picture for the screen's dpi unscaled and centred, that colour around it.
+; $R0: a picture control, $R1: the picture for 96 dpi, $R2: for 144. The control shows the picture for the screen's
+; dpi unscaled and centred; the caller colours the control's background as the picture's corner (SetCtlColors takes
+; its colours as written, not from variables).
 Function ${un}ShowPicture
     System::Call "user32::GetDC(p 0) p .r8"
     System::Call "gdi32::GetDeviceCaps(p r8, i 90) i .r7"
@@ -249,7 +250,6 @@ Function ${un}ShowPicture
     System::Call "user32::LoadImageW(p 0, w R1, i 0, i 0, i 0, i 0x10) p .r9"
     System::Call "user32::GetWindowLongW(p R0, i -16) i .r6"
     IntOp $6 $6 | 0x200
-    SetCtlColors $R0 "" $R3
     System::Call "user32::SetWindowLongW(p R0, i -16, i r6) i"
     SendMessage $R0 ${STM_SETIMAGE} 0 $9 $6
     ${If} $6 <> 0
@@ -286,8 +286,8 @@ Function ${un}GUIInit
     GetDlgItem $R0 $HWNDPARENT 1046
     StrCpy $R1 "$PLUGINSDIR\header-96.bmp"
     StrCpy $R2 "$PLUGINSDIR\header-144.bmp"
-    StrCpy $R3 FFFFFF
     Call ${un}ShowPicture
+    SetCtlColors $R0 "" FFFFFF
 FunctionEnd
 
 ; A page of NSIS's own: its texts in the pages' face.
@@ -306,8 +306,8 @@ Function WelcomeShow
     StrCpy $R0 $mui.WelcomePage.Image
     StrCpy $R1 "$PLUGINSDIR\welcome-96.bmp"
     StrCpy $R2 "$PLUGINSDIR\welcome-144.bmp"
-    StrCpy $R3 FFF0F0
     Call ShowPicture
+    SetCtlColors $R0 "" FFF0F0
 FunctionEnd
 
 Function FinishShow
@@ -317,8 +317,8 @@ Function FinishShow
     StrCpy $R0 $mui.FinishPage.Image
     StrCpy $R1 "$PLUGINSDIR\welcome-96.bmp"
     StrCpy $R2 "$PLUGINSDIR\welcome-144.bmp"
-    StrCpy $R3 FFF0F0
     Call ShowPicture
+    SetCtlColors $R0 "" FFF0F0
 FunctionEnd
 
 ; The field shows its path from the start, the drive's letter first, where the path is wider than the field: the
