@@ -38,7 +38,7 @@ ShowInstDetails show
 ; the welcome's 164x314 (246x471) with the icon 112 (168) pixels wide, the header's white 150x57 (225x86) with the
 ; icon 48 (72) pixels wide. The pages size their pictures by the dialog's face, not by the screen's dpi: each shows
 ; the picture made for the screen's dpi unscaled and centred, its corner's colour filling the rest (GUIInit,
-; WelcomeShow). A picture scaled to fit would be soft.
+; WelcomeShow, FinishShow). A picture scaled to fit would be soft.
 !define MUI_WELCOMEFINISHPAGE_BITMAP "welcome.bmp"
 !define MUI_UNWELCOMEFINISHPAGE_BITMAP "welcome.bmp"
 !define MUI_HEADERIMAGE
@@ -50,7 +50,8 @@ ShowInstDetails show
 ; The usual welcome asks to close every other program so that system files can be replaced without a restart: this
 ; installer replaces none, it installs for the current user only.
 !define MUI_WELCOMEPAGE_TEXT "这个向导将把「${NAME}」${VERSION} 安装到你的电脑上：它只为当前用户安装，不需要管理员权限，也不会更改系统文件。$\r$\n$\r$\n${NAME}把阳历日期换成农历日期（含闰月），或把农历日期换回阳历，适用于 1900 至 2100 年。$\r$\n$\r$\n$_CLICK"
-; The heading fits one line; NSIS's own, 欢迎使用 岚舟阴阳历转换 1.0 安装程序, wrapped and left 序 alone on its second.
+; The heading fits one line with the product's name as a word of it. NSIS's own, 欢迎使用 岚舟阴阳历转换 1.0 安装程序,
+; spaces the name off and, in the faces Wine put in for 宋体, wrapped to leave 序 alone on a second line.
 !define MUI_WELCOMEPAGE_TITLE "欢迎安装${NAME} ${VERSION}"
 !define MUI_PAGE_CUSTOMFUNCTION_SHOW WelcomeShow
 !insertmacro MUI_PAGE_WELCOME
