@@ -1,8 +1,17 @@
-// Runs the Windows installer as a user does, without /S, and tells what its first two pages show: the caption,
-// every control's text, and where each picture lies on the screen; then cancels it. scripts/test-packages reads it.
-// Usage: installer_pages SETUP.EXE. For each page it writes UTF-8 lines on standard output, one per item
-// ("caption TEXT", "text CLASS TEXT", "picture LEFT TOP RIGHT BOTTOM"), then "end", and waits for a line on
-// standard input before it goes to the next page (or, after the second, cancels).
+// Runs the Windows installer (or uninstaller) as a user does, without /S, and tells what its first pages show: the
+// caption, every control's text and how it is drawn, and where each picture lies on the screen; then cancels it.
+// scripts/test-packages reads it.
+// Usage: installer_pages PAGES PROGRAM [ARGUMENT...]. For each page it writes UTF-8 lines on standard output, one
+// per item, then "end", and waits for a line on standard input before it goes to the next page (or, after the
+// last, cancels). The items:
+//   dpi DPI                               the screen's, once, before the first page
+//   caption TEXT
+//   text CLASS TEXT                        each visible control's text
+//   place LEFT TOP RIGHT BOTTOM CLASS TEXT where that control lies on the screen
+//   field FIRST TEXT                       an edit field's first visible character (0: the text's start)
+//   picture LEFT TOP RIGHT BOTTOM          where a picture control lies on the screen
+// The controls' faces and bitmaps are the installer's own, of no use in another process: how the texts and
+// pictures are drawn is read from the screen.
 #include <windows.h>
 
 #include <algorithm>
@@ -56,15 +65,32 @@ BOOL CALLBACK WriteDownControl(HWND control, LPARAM data) {
     GetClassNameW(control, className, 32);
     const bool picture =
         lstrcmpiW(className, L"Static") == 0 && (GetWindowLongW(control, GWL_STYLE) & SS_TYPEMASK) == SS_BITMAP;
+    RECT place{};
+    GetWindowRect(control, &place);
+    char line[128];
     if (picture) {
-        RECT place{};
-        GetWindowRect(control, &place);
-        char line[96];
         std::snprintf(line, sizeof(line), "picture %ld %ld %ld %ld", place.left, place.top, place.right, place.bottom);
         page.lines.emplace_back(line);
     }
-    const std::wstring text = windows_text::WindowText(control);
-    if (!text.empty()) page.lines.push_back("text " + Utf8(className) + " " + Utf8(text));
+    const bool field = lstrcmpiW(className, L"Edit") == 0;
+    std::wstring text = windows_text::WindowText(control);
+    if (field) {
+        // A field of another process keeps its text to itself but for WM_GETTEXT.
+        text.assign(static_cast<std::size_t>(SendMessageW(control, WM_GETTEXTLENGTH, 0, 0)) + 1, L'\0');
+        text.resize(static_cast<std::size_t>(
+            SendMessageW(control, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()))));
+    }
+    if (text.empty()) return TRUE;
+    const std::string described = Utf8(className) + " " + Utf8(text);
+    page.lines.push_back("text " + described);
+    std::snprintf(line, sizeof(line), "place %ld %ld %ld %ld ", place.left, place.top, place.right, place.bottom);
+    page.lines.push_back(line + described);
+    if (field) {
+        // A single-line field answers with its first visible character.
+        std::snprintf(line, sizeof(line), "field %ld ",
+                      static_cast<long>(SendMessageW(control, EM_GETFIRSTVISIBLELINE, 0, 0)));
+        page.lines.push_back(line + Utf8(text));
+    }
     return TRUE;
 }
 
@@ -100,11 +126,14 @@ Page NextPageOnceDrawn(HANDLE installerProcess, HWND installer, const Page& befo
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: installer_pages SETUP.EXE\n");
+    const int pages = argc >= 3 ? _wtoi(argv[1]) : 0;
+    if (pages < 1) {
+        std::fprintf(stderr, "usage: installer_pages PAGES PROGRAM [ARGUMENT...]\n");
         return 2;
     }
-    std::wstring commandLine = L"\"" + std::wstring(argv[1]) + L"\"";
+    // NSIS reads its own arguments (/D=, _?=) whole to the line's end: they are passed as they are, unquoted.
+    std::wstring commandLine = L"\"" + std::wstring(argv[2]) + L"\"";
+    for (int argument = 3; argument < argc; ++argument) commandLine += L" " + std::wstring(argv[argument]);
     STARTUPINFOW startup{};
     startup.cb = sizeof(startup);
     PROCESS_INFORMATION process{};
@@ -127,15 +156,18 @@ int wmain(int argc, wchar_t** argv) {
     const HWND installer = search.found;
     // Each page is written down once it is drawn, its pictures included, and stays on the screen until the caller,
     // who looks at the pictures there, sends a line.
+    const HDC screen = GetDC(nullptr);
+    std::printf("dpi %d\n", GetDeviceCaps(screen, LOGPIXELSY));
+    ReleaseDC(nullptr, screen);
     Page shown;
-    for (int page = 1; page <= 2; ++page) {
+    for (int page = 1; page <= pages; ++page) {
         shown = NextPageOnceDrawn(process.hProcess, installer, shown);
         for (const std::string& line : shown.lines) std::printf("%s\n", line.c_str());
         std::printf("end\n");
         std::fflush(stdout);
         char answer[16];
         if (!std::fgets(answer, sizeof(answer), stdin)) break;
-        if (page == 1) SendMessageW(GetDlgItem(installer, NextButton), BM_CLICK, 0, 0);
+        if (page < pages) SendMessageW(GetDlgItem(installer, NextButton), BM_CLICK, 0, 0);
     }
     SendMessageW(GetDlgItem(installer, CancelButton), BM_CLICK, 0, 0);
     const bool ended = WaitForSingleObject(process.hProcess, static_cast<DWORD>(LongWaitMilliseconds)) == WAIT_OBJECT_0;
