@@ -16,32 +16,22 @@
 
 #include "converter_window.h"
 #include "lunar_calendar.h"
+#include "text_contrast.h"
 #include "window_design.h"
 #include "window_test_support.h"
 
 namespace {
 
-constexpr double ReadableContrast = 4.5;
+constexpr double ReadableContrast = text_contrast::Readable;
 
-// WCAG 2's relative luminance of an sRGB colour, and the contrast ratio of two colours, 1 to 21.
-double Luminance(QRgb colour) {
-    const auto linear = [](int channel) {
-        const double value = channel / 255.0;
-        return value <= 0.04045 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * linear(qRed(colour)) + 0.7152 * linear(qGreen(colour)) + 0.0722 * linear(qBlue(colour));
+text_contrast::Channels ChannelsOf(QRgb colour) {
+    return {qRed(colour), qGreen(colour), qBlue(colour)};
 }
 double Contrast(QRgb a, QRgb b) {
-    const double lighter = std::max(Luminance(a), Luminance(b)), darker = std::min(Luminance(a), Luminance(b));
-    return (lighter + 0.05) / (darker + 0.05);
+    return text_contrast::Contrast(ChannelsOf(a), ChannelsOf(b));
 }
 
-// A text's background is the colour most of its place has; its ink the colour there that stands out from it most
-// (the darkest on a light background, the lightest on a dark one).
-struct Ink {
-    QRgb background = 0, ink = 0;
-    double contrast = 1;
-};
+using Ink = text_contrast::Ink<QRgb>;
 Ink InkIn(const QImage& image, const QRect& place) {
     std::map<QRgb, int> counts;
     // The place in the widget's own units; the picture has the screen's pixels.
@@ -52,19 +42,7 @@ Ink InkIn(const QImage& image, const QRect& place) {
     for (int y = inside.top(); y <= inside.bottom(); ++y) {
         for (int x = inside.left(); x <= inside.right(); ++x) ++counts[image.pixel(x, y) | 0xff000000];
     }
-    Ink found;
-    int most = 0;
-    for (const auto& [colour, count] : counts) {
-        if (count > most) most = count, found.background = colour;
-    }
-    found.ink = found.background;
-    for (const auto& [colour, count] : counts) {
-        if (const double contrast = Contrast(colour, found.background); contrast > found.contrast) {
-            found.contrast = contrast;
-            found.ink = colour;
-        }
-    }
-    return found;
+    return text_contrast::InkAmong(counts, ChannelsOf);
 }
 
 QString Rgb(QRgb colour) {

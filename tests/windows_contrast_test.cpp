@@ -24,13 +24,14 @@
 #include "dialog_colours.h"
 #include "lunar_calendar.h"
 #include "resource.h"
+#include "text_contrast.h"
 #include "window_design.h"
 #include "window_test_text.h"
 #include "windows_text.h"
 
 namespace {
 
-constexpr double ReadableContrast = 4.5;
+constexpr double ReadableContrast = text_contrast::Readable;
 
 std::string DesktopName() {
     const char* name = std::getenv("LUNAR_DESKTOP");
@@ -46,17 +47,8 @@ bool AnswerHighContrast() {
     return highContrastAnswer;
 }
 
-// WCAG 2's relative luminance of an sRGB colour, and the contrast ratio of two colours, 1 to 21.
-double Luminance(COLORREF colour) {
-    const auto linear = [](int channel) {
-        const double value = channel / 255.0;
-        return value <= 0.04045 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * linear(GetRValue(colour)) + 0.7152 * linear(GetGValue(colour)) + 0.0722 * linear(GetBValue(colour));
-}
-double Contrast(COLORREF a, COLORREF b) {
-    const double lighter = std::max(Luminance(a), Luminance(b)), darker = std::min(Luminance(a), Luminance(b));
-    return (lighter + 0.05) / (darker + 0.05);
+text_contrast::Channels ChannelsOf(COLORREF colour) {
+    return {GetRValue(colour), GetGValue(colour), GetBValue(colour)};
 }
 
 std::string Rgb(COLORREF colour) {
@@ -150,28 +142,11 @@ private:
     std::vector<DWORD> pixels_;
 };
 
-// A text's background is the colour most of its place has; its ink the colour there that stands out from it most
-// (the darkest on a light background, the lightest on a dark one).
-struct Ink {
-    COLORREF background = 0, ink = 0;
-    double contrast = 1;
-};
+using Ink = text_contrast::Ink<COLORREF>;
 Ink InkOf(const std::vector<COLORREF>& pixels) {
     std::map<COLORREF, int> counts;
     for (const COLORREF pixel : pixels) ++counts[pixel];
-    Ink found;
-    int most = 0;
-    for (const auto& [colour, count] : counts) {
-        if (count > most) most = count, found.background = colour;
-    }
-    found.ink = found.background;
-    for (const auto& [colour, count] : counts) {
-        if (const double contrast = Contrast(colour, found.background); contrast > found.contrast) {
-            found.contrast = contrast;
-            found.ink = colour;
-        }
-    }
-    return found;
+    return text_contrast::InkAmong(counts, ChannelsOf);
 }
 
 int Scaled(int pixels, HWND window) {
