@@ -264,6 +264,10 @@ class WindowTest : public QObject {
     static QString OpenTipOver(QWidget* widget) {
         QToolTip::hideText();
         (void)QTest::qWaitFor([] { return !QToolTip::isVisible(); }, LongWait);  // gone at once, or 300 ms on
+        return HoverOver(widget);
+    }
+    // The pointer rests over a widget: the tip that shows then, which may be one that stayed open, or nothing.
+    static QString HoverOver(QWidget* widget) {
         const QPoint middle(widget->width() / 2, widget->height() / 2);
         QHelpEvent hover(QEvent::ToolTip, middle, widget->mapToGlobal(middle));
         QApplication::sendEvent(widget, &hover);
@@ -741,30 +745,24 @@ private slots:
     // when the tip opens; screen readers get the same text as the boxes' description.
     void tipsShowTheLunarYearAndTheWeekday() {
         Open(QDate(2020, 5, 5));
-        const auto tipOver = [](QWidget* widget) {
-            const QPoint middle(widget->width() / 2, widget->height() / 2);
-            QHelpEvent hover(QEvent::ToolTip, middle, widget->mapToGlobal(middle));
-            QApplication::sendEvent(widget, &hover);
-            return QToolTip::isVisible() ? QToolTip::text() : QString();
-        };
         const auto description = [](QWidget* box) {
             return QAccessible::queryAccessibleInterface(box)->text(QAccessible::Description);
         };
-        QCOMPARE(tipOver(Box("Combo1")), u"庚子年（鼠年）"_qs);
+        QCOMPARE(HoverOver(Box("Combo1")), u"庚子年（鼠年）"_qs);
         SetSolar({u"2014"_qs, u"10"_qs, u"24"_qs});
         Click("Command2");
-        QCOMPARE(tipOver(Box("Combo1")), u"甲午年（马年）"_qs);
-        QCOMPARE(tipOver(form->findChild<QWidget*>(u"Frame2"_qs)), u"甲午年（马年）"_qs);
-        QCOMPARE(tipOver(Box("Cbl_day")), u"星期五"_qs);
-        QCOMPARE(tipOver(Box("Cbl_day")->lineEdit()), u"星期五"_qs);
+        QCOMPARE(HoverOver(Box("Combo1")), u"甲午年（马年）"_qs);
+        QCOMPARE(HoverOver(form->findChild<QWidget*>(u"Frame2"_qs)), u"甲午年（马年）"_qs);
+        QCOMPARE(HoverOver(Box("Cbl_day")), u"星期五"_qs);
+        QCOMPARE(HoverOver(Box("Cbl_day")->lineEdit()), u"星期五"_qs);
         QCOMPARE(description(Box("Combo3")), u"甲午年（马年）"_qs);
         QCOMPARE(description(Box("Cbl_Year")), u"星期五"_qs);
         QCOMPARE(QFontInfo(QToolTip::font()).family(), QFontInfo(Box("Cbl_Year")->font()).family());
 
         Type(Box("Cbl_day"), u"05"_qs);
-        QCOMPARE(tipOver(Box("Cbl_day")), u"星期日"_qs);
+        QCOMPARE(HoverOver(Box("Cbl_day")), u"星期日"_qs);
         Type(Box("Cbl_day"), u"x"_qs);
-        tipOver(Box("Cbl_day"));
+        HoverOver(Box("Cbl_day"));
         QTRY_VERIFY_WITH_TIMEOUT(!QToolTip::isVisible(), LongWait);  // no date, no tip
         QCOMPARE(description(Box("Cbl_day")), QString());
     }
@@ -854,15 +852,9 @@ private slots:
     // screen reader). No tip opens over a dropped list, and one that is open closes as a list drops.
     void anOpenTipKeepsUpAndCoversNoList() {
         Open(QDate(2020, 5, 5));
-        const auto hover = [](QWidget* widget) {
-            const QPoint middle(widget->width() / 2, widget->height() / 2);
-            QHelpEvent hover(QEvent::ToolTip, middle, widget->mapToGlobal(middle));
-            QApplication::sendEvent(widget, &hover);
-            return QToolTip::isVisible() ? QToolTip::text() : QString();
-        };
         QLineEdit* yearField = Box("Cbl_Year")->lineEdit();
         SetLunar({u"2014"_qs, u"十"_qs, u"初一"_qs});
-        QCOMPARE(hover(yearField), u"星期二\n立夏"_qs);  // 2020-05-05
+        QCOMPARE(HoverOver(yearField), u"星期二\n立夏"_qs);  // 2020-05-05
         yearField->selectAll();
         CommitAsInputMethod(yearField, u"2021"_qs);
         QTRY_COMPARE_WITH_TIMEOUT(QToolTip::text(), u"星期三\n立夏"_qs, LongWait);
@@ -877,7 +869,7 @@ private slots:
 
         // Keys leave Qt's tips open: a step by key is followed too.
         Type(Box("Cbl_day"), u"22"_qs);
-        QCOMPARE(hover(yearField), u"星期六\n小雪"_qs);  // 2014-11-22
+        QCOMPARE(HoverOver(yearField), u"星期六\n小雪"_qs);  // 2014-11-22
         QTest::keyClick(yearField, Qt::Key_Down);
         QTRY_COMPARE_WITH_TIMEOUT(QToolTip::text(), u"星期日\n小雪"_qs, LongWait);  // 2015-11-22
         QVERIFY(QToolTip::isVisible());
@@ -888,22 +880,22 @@ private slots:
             [&] { QTest::mouseClick(Button("Command2"), Qt::LeftButton); },
         };
         for (const auto& close : closers) {
-            QVERIFY(!hover(yearField).isEmpty());
+            QVERIFY(!HoverOver(yearField).isEmpty());
             close();
             QTRY_VERIFY_WITH_TIMEOUT(!QToolTip::isVisible(), LongWait);
         }
 
         // A list dropped down, by the keyboard or otherwise, closes the tip and lets none open over it.
         for (QComboBox* box : {Box("Cbl_Month"), Box("Combo3")}) {
-            QVERIFY(!hover(yearField).isEmpty());
+            QVERIFY(!HoverOver(yearField).isEmpty());
             box->showPopup();
             QTRY_VERIFY_WITH_TIMEOUT(!QToolTip::isVisible(), LongWait);
-            QCOMPARE(hover(yearField), QString());
-            QCOMPARE(hover(form->findChild<QWidget*>(u"Frame2"_qs)), QString());
+            QCOMPARE(HoverOver(yearField), QString());
+            QCOMPARE(HoverOver(form->findChild<QWidget*>(u"Frame2"_qs)), QString());
             box->hidePopup();
             QTRY_VERIFY_WITH_TIMEOUT(!QApplication::activePopupWidget(), LongWait);
         }
-        QVERIFY(!hover(yearField).isEmpty());
+        QVERIFY(!HoverOver(yearField).isEmpty());
     }
 
     // An open tip follows its own group only. Both groups' tips watch every box, and the one opened before still
@@ -911,15 +903,9 @@ private slots:
     // the same for the lunar group.
     void anOpenTipShowsOnlyItsOwnGroupsText() {
         Open(QDate(2020, 5, 5));
-        const auto hover = [](QWidget* widget) {
-            const QPoint middle(widget->width() / 2, widget->height() / 2);
-            QHelpEvent hover(QEvent::ToolTip, middle, widget->mapToGlobal(middle));
-            QApplication::sendEvent(widget, &hover);
-            return QToolTip::isVisible() ? QToolTip::text() : QString();
-        };
-        QCOMPARE(hover(Box("Combo3")), u"庚子年（鼠年）"_qs);
+        QCOMPARE(HoverOver(Box("Combo3")), u"庚子年（鼠年）"_qs);
         QLineEdit* yearField = Box("Cbl_Year")->lineEdit();
-        QCOMPARE(hover(yearField), u"星期二\n立夏"_qs);  // 2020-05-05
+        QCOMPARE(HoverOver(yearField), u"星期二\n立夏"_qs);  // 2020-05-05
         yearField->selectAll();
         CommitAsInputMethod(yearField, u"2021"_qs);
         QTRY_VERIFY_WITH_TIMEOUT(QToolTip::text() != u"星期二\n立夏"_qs, LongWait);
@@ -927,7 +913,7 @@ private slots:
         QVERIFY(QToolTip::isVisible());
 
         // And the other way round: the lunar group's tip open over the solar one's, the lunar year changed.
-        QCOMPARE(hover(Box("Combo3")), u"庚子年（鼠年）"_qs);
+        QCOMPARE(HoverOver(Box("Combo3")), u"庚子年（鼠年）"_qs);
         Choose(Box("Combo1"), u"2021"_qs);
         QTRY_VERIFY_WITH_TIMEOUT(QToolTip::text() != u"庚子年（鼠年）"_qs, LongWait);
         QCOMPARE(QToolTip::text(), u"辛丑年（牛年）"_qs);

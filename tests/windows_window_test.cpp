@@ -267,6 +267,11 @@ public:
     }
 
     HWND Control(int id) const { return GetDlgItem(dialog, id); }
+    // The wheel turned over a window by a delta in the wheel's units: WHEEL_DELTA a notch, negative towards the user.
+    void TurnWheel(HWND over, int delta) {
+        SendMessageW(over, WM_MOUSEWHEEL, MAKEWPARAM(0, delta), 0);
+        Pump(dialog);
+    }
     static HWND EditOf(HWND box) {
         COMBOBOXINFO info{};
         info.cbSize = sizeof(info);
@@ -414,8 +419,7 @@ public:
         Pump(dialog);
         using window_cases::Step;
         if (step == Step::KeyUp || step == Step::KeyDown) return Key(step == Step::KeyUp ? VK_UP : VK_DOWN);
-        SendMessageW(focused, WM_MOUSEWHEEL, MAKEWPARAM(0, step == Step::WheelUp ? WHEEL_DELTA : -WHEEL_DELTA), 0);
-        Pump(dialog);
+        TurnWheel(focused, step == Step::WheelUp ? WHEEL_DELTA : -WHEEL_DELTA);
     }
     // The item highlighted in the box's list as it opens, or the empty text for none; the list closes again.
     std::u16string ListOpensOn(window_cases::Box box) {
@@ -905,16 +909,12 @@ TEST(WindowsWindow, BoxesAreWhatTheDesignTableSays) {
 TEST(WindowsWindow, TheWheelStepsFromTheShownItem) {
     Window window;
     window.Open(std::chrono::year{2026} / 1 / 22);
-    const auto turn = [&](HWND over, int delta) {
-        SendMessageW(over, WM_MOUSEWHEEL, MAKEWPARAM(0, delta), 0);
-        Pump(window.dialog);
-    };
-    const auto wheel = [&](HWND over, int notches) { turn(over, -notches * WHEEL_DELTA); };
+    const auto wheel = [&](HWND over, int notches) { window.TurnWheel(over, -notches * WHEEL_DELTA); };
     wheel(window.Control(IDC_Cbl_day), 1);
     EXPECT_EQ(window.Shown(IDC_Cbl_day), u"23");
     // A fine wheel or a touchpad turns a notch in parts: the box steps once they make a whole notch.
     for (const char16_t* shown : {u"23", u"23", u"24"}) {
-        turn(window.Control(IDC_Cbl_day), -WHEEL_DELTA / 3);
+        window.TurnWheel(window.Control(IDC_Cbl_day), -WHEEL_DELTA / 3);
         EXPECT_EQ(window.Shown(IDC_Cbl_day), shown);
     }
     wheel(Window::EditOf(window.Control(IDC_Cbl_Year)), -2);
@@ -934,11 +934,7 @@ TEST(WindowsWindow, TheWheelStepsFromTheShownItem) {
 TEST(WindowsWindow, PartsOfANotchAddUpOverOneBoxOnly) {
     Window window;
     window.Open(std::chrono::year{2026} / 1 / 22);
-    const auto turn = [&](HWND over, int delta) {
-        SendMessageW(over, WM_MOUSEWHEEL, MAKEWPARAM(0, delta), 0);
-        Pump(window.dialog);
-    };
-    const auto halfNotch = [&](HWND over) { turn(over, -WHEEL_DELTA / 2); };
+    const auto halfNotch = [&](HWND over) { window.TurnWheel(over, -WHEEL_DELTA / 2); };
     halfNotch(window.Control(IDC_Cbl_Year));
     halfNotch(window.Control(IDC_Cbl_day));
     EXPECT_EQ(window.Solar(), (Group{u"2026", u"1", u"22"}));
@@ -955,16 +951,12 @@ TEST(WindowsWindow, APartOfANotchOverABoxOnNoItemChoosesNothing) {
     window.Open(std::chrono::year{1900} / 1 / 15);
     window.Type(IDC_Cbl_day, u"x");
     window.Choose(IDC_Cbl_Month, u"2");
-    const auto turn = [&](HWND over, int delta) {
-        SendMessageW(over, WM_MOUSEWHEEL, MAKEWPARAM(0, delta), 0);
-        Pump(window.dialog);
-    };
     const std::pair<int, std::u16string_view> boxes[] = {{IDC_Combo1, u"1899"}, {IDC_Cbl_day, u"x"}};
     for (const auto& [id, shown] : boxes) {
         SCOPED_TRACE(id);
         ASSERT_EQ(window.Shown(id), shown);
         ASSERT_EQ(window.Current(id), -1);
-        turn(window.Control(id), -WHEEL_DELTA / 3);
+        window.TurnWheel(window.Control(id), -WHEEL_DELTA / 3);
         EXPECT_EQ(window.Shown(id), shown);
         EXPECT_EQ(window.Current(id), -1);
     }
@@ -983,8 +975,7 @@ TEST(WindowsWindow, AListOpenedAndClosedLeavesTheBoxOnWhatItShows) {
     const auto item = std::find(items.begin(), items.end(), shown);
     // A text that is no item leaves the box on the year it showed before, 2026.
     const std::size_t standsFor = item != items.end() ? static_cast<std::size_t>(item - items.begin()) : 126;
-    SendMessageW(Window::EditOf(window.Control(IDC_Cbl_Year)), WM_MOUSEWHEEL, MAKEWPARAM(0, -WHEEL_DELTA), 0);
-    Pump(window.dialog);
+    window.TurnWheel(Window::EditOf(window.Control(IDC_Cbl_Year)), -WHEEL_DELTA);
     EXPECT_EQ(window.Shown(IDC_Cbl_Year), items.at(standsFor + 1)) << Wide(shown).size() << " units shown";
     EXPECT_EQ(window.Current(IDC_Cbl_Year), static_cast<int>(standsFor + 1));
 }
@@ -1297,8 +1288,7 @@ TEST(WindowsWindow, TheWheelOverAnOpenListChangesNoChoice) {
     window.ShowList(IDC_Cbl_Month);
     ASSERT_TRUE(SendMessageW(month, CB_GETDROPPEDSTATE, 0, 0));
     for (const HWND over : {Window::EditOf(month), month}) {
-        SendMessageW(over, WM_MOUSEWHEEL, MAKEWPARAM(0, -WHEEL_DELTA), 0);
-        Pump(window.dialog);
+        window.TurnWheel(over, -WHEEL_DELTA);
         EXPECT_EQ(window.Shown(IDC_Cbl_Month), u"1");
         EXPECT_EQ(window.Current(IDC_Cbl_Month), 0);
         EXPECT_EQ(window.Items(IDC_Cbl_day).size(), 31U);
@@ -1314,8 +1304,7 @@ TEST(WindowsWindow, TheWheelOverAnOpenListChangesNoChoice) {
     ASSERT_TRUE(GetComboBoxInfo(year, &info));
     window.ShowList(IDC_Cbl_Year);
     const auto topBefore = SendMessageW(info.hwndList, LB_GETTOPINDEX, 0, 0);
-    SendMessageW(Window::EditOf(year), WM_MOUSEWHEEL, MAKEWPARAM(0, -WHEEL_DELTA), 0);
-    Pump(window.dialog);
+    window.TurnWheel(Window::EditOf(year), -WHEEL_DELTA);
     EXPECT_GT(SendMessageW(info.hwndList, LB_GETTOPINDEX, 0, 0), topBefore);
     EXPECT_EQ(window.Shown(IDC_Cbl_Year), u"2026");
     EXPECT_EQ(window.Current(IDC_Cbl_Year), 126);
@@ -1511,8 +1500,7 @@ TEST(WindowsWindow, AnOpenTipKeepsUpWithWhatItDescribes) {
     EXPECT_TRUE(IsWindowVisible(tips));
     EXPECT_EQ(TipTexts::Shown(), L"星期四");  // 2021-05-06
 
-    SendMessageW(window.Control(IDC_Cbl_day), WM_MOUSEWHEEL, MAKEWPARAM(0, -WHEEL_DELTA), 0);
-    Pump(window.dialog);
+    window.TurnWheel(window.Control(IDC_Cbl_day), -WHEEL_DELTA);
     EXPECT_TRUE(IsWindowVisible(tips));
     EXPECT_EQ(TipTexts::Shown(), L"星期五");  // 2021-05-07
 
@@ -1862,8 +1850,7 @@ private:
                 const HWND box = window_.Control(id);
                 const HWND edit = Window::EditOf(box);
                 const HWND over = edit && edit != box && Uniform(0, 1) == 0 ? edit : box;
-                SendMessageW(over, WM_MOUSEWHEEL, MAKEWPARAM(0, Uniform(-3, 3) * WHEEL_DELTA), 0);
-                Pump(window_.dialog);
+                window_.TurnWheel(over, Uniform(-3, 3) * WHEEL_DELTA);
                 break;
             }
             case 9:

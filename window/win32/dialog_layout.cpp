@@ -61,17 +61,13 @@ int LackingWidth(HWND box, std::u16string_view widestText, HFONT font, UINT dpi)
     info.cbSize = sizeof(info);
     if (!GetComboBoxInfo(box, &info)) return 0;
     const HDC dc = GetDC(box);
-    const HGDIOBJ old = SelectObject(dc, font);
-    SIZE text{};
-    const std::wstring wide = windows_text::Wide(widestText);
-    GetTextExtentPoint32W(dc, wide.c_str(), static_cast<int>(wide.size()), &text);
-    SelectObject(dc, old);
+    const int textWidth = windows_text::TextWidth(dc, font, windows_text::Wide(widestText));
     ReleaseDC(box, dc);
     // The text field of an editable box gets all of its width: the design's boxes are narrow. A choice-only box
     // draws its text a little in from its field's edge.
     const bool editable = info.hwndItem && info.hwndItem != box;
     if (editable) SendMessageW(info.hwndItem, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, 0);
-    const int needed = static_cast<int>(text.cx) + (editable ? 0 : Scaled(ChoiceTextInset, dpi));
+    const int needed = textWidth + (editable ? 0 : Scaled(ChoiceTextInset, dpi));
     return std::max(0, needed - static_cast<int>(info.rcItem.right - info.rcItem.left));
 }
 

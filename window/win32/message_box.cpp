@@ -13,6 +13,7 @@ namespace converter_dialog {
 
 namespace {
 
+using windows_text::TextWidth;
 using windows_text::Wide;
 using windows_text::WindowText;
 
@@ -20,14 +21,6 @@ using windows_text::WindowText;
 // face may have no Chinese at all): a hook dresses the box as it opens.
 HHOOK messageBoxHook = nullptr;
 HFONT messageBoxFont = nullptr;
-
-int TextWidthIn(HDC dc, HFONT font, const std::wstring& text) {
-    SIZE extent{};
-    const HGDIOBJ old = SelectObject(dc, font);
-    GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &extent);
-    SelectObject(dc, old);
-    return extent.cx;
-}
 
 // How wide the box must be for its whole caption under a window manager's title bar: the frame's borders, an
 // icon and three buttons (whatever the box itself asks for), margins, and the caption in the wider of the system's
@@ -41,12 +34,12 @@ int WidthForCaption(HWND box) {
     const std::wstring caption = WindowText(box);
     const HDC dc = GetDC(box);
     const HFONT captionFont = CreateFontIndirectW(&metrics.lfCaptionFont);
-    int captionWidth = TextWidthIn(dc, captionFont, caption);
+    int captionWidth = TextWidth(dc, captionFont, caption);
     DeleteObject(captionFont);
     if (LOGFONTW song{}; messageBoxFont && GetObjectW(messageBoxFont, sizeof(song), &song)) {
         song.lfWeight = FW_BOLD;
         const HFONT boldSong = CreateFontIndirectW(&song);
-        captionWidth = std::max(captionWidth, TextWidthIn(dc, boldSong, caption));
+        captionWidth = std::max(captionWidth, TextWidth(dc, boldSong, caption));
         DeleteObject(boldSong);
     }
     ReleaseDC(box, dc);

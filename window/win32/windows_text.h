@@ -22,4 +22,13 @@ inline std::wstring WindowText(HWND window) {
     return text;
 }
 
+// How wide a line of text is in a font, in the device context's pixels.
+inline int TextWidth(HDC dc, HFONT font, std::wstring_view text) {
+    SIZE extent{};
+    const HGDIOBJ old = SelectObject(dc, font);
+    GetTextExtentPoint32W(dc, text.data(), static_cast<int>(text.size()), &extent);
+    SelectObject(dc, old);
+    return extent.cx;
+}
+
 }  // namespace windows_text

@@ -1,0 +1,11 @@
+# What every Debian package of the project says of itself, the program's and the calendar library's alike.
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_PACKAGE_VENDOR "岚舟")
+set(CPACK_PACKAGE_CONTACT "岚舟 <lunar-converter@lanzhou.cn>")
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_RELEASE 1)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://lanzhou.cn/lunar-converter/)
