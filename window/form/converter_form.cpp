@@ -160,6 +160,16 @@ void ConverterForm::Command2_Click() noexcept {
     Guarded([&] { SolarToLunar(); });
 }
 
+void ConverterForm::ItemChosen(FormBox& box) noexcept {
+    Guarded([&] {
+        const window_design::BoxDesign* design = DesignOf(box);
+        if (!design || !design->choosingFitsDays) return;
+        // Windows tells of the choice before it writes the item into the box; the Click reads the box's text.
+        if (const int chosen = box.CurrentIndex(); chosen >= 0) box.SelectItem(chosen);
+        &box == &boxes_.Cbl_Month ? RefillSolarDayList() : RefillLunarDayList();
+    });
+}
+
 void ConverterForm::TextEdited(FormBox& box) noexcept {
     Guarded([&] { KeepCurrentItemInStep(box); });
 }
@@ -305,6 +315,16 @@ int ConverterForm::ItemStoodFor(const FormBox& box, std::u16string_view text) co
     if (IsNumberBox(box)) return NumberItemIndex(box, text);
     if (&box == &boxes_.Combo2) return LunarMonthItemIndex(box, text);
     return box.FindItem(text);
+}
+
+const window_design::BoxDesign* ConverterForm::DesignOf(const FormBox& box) const {
+    const FormBox* const inDesignOrder[] = {&boxes_.Cbl_Year, &boxes_.Cbl_Month, &boxes_.Cbl_day,
+                                            &boxes_.Combo1,   &boxes_.Combo2,    &boxes_.Combo3};
+    static_assert(std::size(inDesignOrder) == std::size(window_design::Boxes));
+    for (std::size_t i = 0; i < std::size(inDesignOrder); ++i) {
+        if (inDesignOrder[i] == &box) return &window_design::Boxes[i];
+    }
+    return nullptr;
 }
 
 bool ConverterForm::IsNumberBox(const FormBox& box) const {

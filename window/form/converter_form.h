@@ -60,6 +60,9 @@ public:
     void Combo2_Click() noexcept;     // the same for the lunar month
     void Command1_Click() noexcept;   // lunar to solar
     void Command2_Click() noexcept;   // solar to lunar
+    // The user chose an item in a box, from its list or by a step the toolkit made: a month's choice runs the box's
+    // Click (Cbl_Month_Click, Combo2_Click). The box may not show the item yet: the form makes it show it first.
+    void ItemChosen(FormBox& box) noexcept;
     // The user changed what an editable box shows: its list goes on from the item that text stands for.
     void TextEdited(FormBox& box) noexcept;
     // A step by key or wheel with the box's list closed: `steps` items down the list, or up where negative, from the
@@ -88,6 +91,7 @@ private:
     void KeepCurrentItemInStep(FormBox& box);
     int ItemStoodFor(const FormBox& box, std::u16string_view text) const;
     bool IsNumberBox(const FormBox& box) const;
+    const window_design::BoxDesign* DesignOf(const FormBox& box) const;  // none for a box not the form's
     bool Step(FormBox& box, int steps);
     void SolarToLunar();
     void LunarToSolar();

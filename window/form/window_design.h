@@ -10,19 +10,28 @@ namespace window_design {
 
 enum class Group { Solar, Lunar };
 
+// What a box holds, which says how the form reads and writes its text: a number ("2014", "05" is 5); a lunar month
+// by its name, whose last character names the month ("闰九" and "九" are 九); a lunar day by its name ("初一").
+enum class BoxKind { Number, LunarMonth, LunarDayName };
+
 struct BoxDesign {
     std::u16string_view name;            // the box's name in the window design, as the layout files name it
     bool editable;                       // shows any text typed; else it shows one of its items (choice only)
     Group group;                         // the group it stands in: hovering over it shows that group's tip
+    BoxKind kind;                        // what its text stands for
+    bool choosingFitsDays;               // choosing its item (a month) fits the group's day list to it
     std::u16string_view accessibleName;  // what screen readers call it
     std::u16string_view widestText;      // the widest text it must show whole, whatever face stands in
 };
 
 // In the order of the form's FormBoxes.
 inline constexpr BoxDesign Boxes[] = {
-    {u"Cbl_Year", true, Group::Solar, u"阳历年", u"2026"}, {u"Cbl_Month", true, Group::Solar, u"阳历月", u"12"},
-    {u"Cbl_day", true, Group::Solar, u"阳历日", u"31"},    {u"Combo1", false, Group::Lunar, u"阴历年", u"2026"},
-    {u"Combo2", true, Group::Lunar, u"阴历月", u"闰九"},   {u"Combo3", false, Group::Lunar, u"阴历日", u"廿九"},
+    {u"Cbl_Year", true, Group::Solar, BoxKind::Number, false, u"阳历年", u"2026"},
+    {u"Cbl_Month", true, Group::Solar, BoxKind::Number, true, u"阳历月", u"12"},
+    {u"Cbl_day", true, Group::Solar, BoxKind::Number, false, u"阳历日", u"31"},
+    {u"Combo1", false, Group::Lunar, BoxKind::Number, false, u"阴历年", u"2026"},
+    {u"Combo2", true, Group::Lunar, BoxKind::LunarMonth, true, u"阴历月", u"闰九"},
+    {u"Combo3", false, Group::Lunar, BoxKind::LunarDayName, false, u"阴历日", u"廿九"},
 };
 
 // The group boxes that frame each group's boxes.

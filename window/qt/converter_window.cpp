@@ -130,10 +130,9 @@ Form1::Form1(QDate today, QWidget* parent) : QWidget(parent), ui(std::make_uniqu
             connect(edit, &QLineEdit::textEdited, this, [form, formBox] { form->TextEdited(*formBox); });
         }
         box->installEventFilter(new StepsByTheForm(box, form, formBox));
+        // A choice from the list, also of the item already chosen.
+        connect(box, &QComboBox::activated, this, [form, formBox] { form->ItemChosen(*formBox); });
     }
-    // A choice from the list, also of the item already chosen, and a step by key or wheel.
-    connect(ui->Cbl_Month, &QComboBox::activated, this, [form] { form->Cbl_Month_Click(); });
-    connect(ui->Combo2, &QComboBox::activated, this, [form] { form->Combo2_Click(); });
     connect(ui->Command1, &QPushButton::clicked, this, [form] { form->Command1_Click(); });
     connect(ui->Command2, &QPushButton::clicked, this, [form] { form->Command2_Click(); });
 

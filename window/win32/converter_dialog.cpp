@@ -107,15 +107,6 @@ bool IsChoice(int code, HWND box) {
     return code == CBN_SELENDOK || (code == CBN_SELCHANGE && SendMessageW(box, CB_GETDROPPEDSTATE, 0, 0) == 0);
 }
 
-// A month box's Click. Windows tells of the choice before it writes the item into the box, so the box is made to
-// show it first: the handler reads the box's text.
-void MonthBoxChosen(Dialog& dialog, Win32FormBox& box) {
-    const int chosen = box.CurrentIndex();
-    if (chosen < 0) return;
-    box.SelectItem(chosen);
-    RunMonthClick(dialog, box);
-}
-
 // The box's text may have changed behind the form's back: by typing, or as its list opened or closed (Windows
 // writes the first item the text begins into the box as the list opens, and tells nothing of it). The form puts the
 // box on the item the text stands for, and Windows' selection follows.
@@ -152,7 +143,7 @@ INT_PTR HandleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
             }
             if (Win32FormBox* box = dialog->BoxOf(control); box && IsChoice(code, control)) {
                 box->TakeListChoice();
-                if (id == IDC_Cbl_Month || id == IDC_Combo2) MonthBoxChosen(*dialog, *box);
+                dialog->form->ItemChosen(*box);
             }
             if (code == CBN_EDITCHANGE) {
                 if (Win32FormBox* box = dialog->BoxOf(control)) FollowShownText(*dialog, *box);

@@ -75,10 +75,4 @@ inline Dialog* DialogOf(HWND window) {
     return reinterpret_cast<Dialog*>(GetWindowLongPtrW(window, DWLP_USER));
 }
 
-// A month chosen in a month box, from its list or by a step: the box's Click, which fits the day list to it.
-inline void RunMonthClick(Dialog& dialog, const Win32FormBox& box) {
-    if (&box == dialog.Cbl_Month.get()) dialog.form->Cbl_Month_Click();
-    if (&box == dialog.Combo2.get()) dialog.form->Combo2_Click();
-}
-
 }  // namespace converter_dialog
