@@ -98,12 +98,10 @@ constexpr int ReadDigits(const char16_t*& next, const char16_t* end) {
     return next == start ? -1 : std::min(value, Saturation);
 }
 
-// A whole text as one run of digits; -1 where it is anything else.
+// A whole text as one date field, saturated at Saturation; -1 where it is anything else.
 int ReadField(std::u16string_view text) {
-    const char16_t* next = text.data();
-    const char16_t* const end = next + text.size();
-    const int value = ReadDigits(next, end);
-    return next == end ? value : -1;
+    const auto value = ReadDateField(text);
+    return value ? static_cast<int>(std::min<long long>(*value, Saturation)) : -1;
 }
 
 // The date three read fields name, years 0-9999.
@@ -137,6 +135,23 @@ std::u16string SolarToLunarOver(const detail::YearLayouts& layouts, std::u16stri
 }
 
 }  // namespace
+
+std::optional<long long> ReadTypedNumber(std::u16string_view text) noexcept {
+    const bool negative = !text.empty() && text.front() == u'-';
+    if (!text.empty() && (text.front() == u'+' || text.front() == u'-')) text.remove_prefix(1);
+    if (text.empty()) return std::nullopt;
+    long long value = 0;
+    for (const char16_t c : text) {
+        if (c < u'0' || c > u'9') return std::nullopt;
+        value = std::min(TypedNumberBound, value * 10 + (c - u'0'));
+    }
+    return negative ? -value : value;
+}
+
+std::optional<long long> ReadDateField(std::u16string_view text) noexcept {
+    if (!text.empty() && (text.front() == u'+' || text.front() == u'-')) return std::nullopt;
+    return ReadTypedNumber(text);
+}
 
 std::optional<year_month_day> ReadSolarDate(std::u16string_view year, std::u16string_view month,
                                             std::u16string_view day) noexcept {

@@ -18,6 +18,16 @@
 
 namespace lunar_calendar {
 
+// A number as the window's boxes hold one: ASCII digits after an optional sign, leading zeros allowed ("05" is 5),
+// held at ±TypedNumberBound, far past every field of a date and every list ("99999999999999999999" stands past
+// 2100, not for another number); none for any other text.
+inline constexpr long long TypedNumberBound = 1'000'000'000'000;
+std::optional<long long> ReadTypedNumber(std::u16string_view text) noexcept;
+
+// A field of a date as typed: a typed number written without a sign ("05" is 5, "+5" is no field), 0 to
+// TypedNumberBound; none for anything else.
+std::optional<long long> ReadDateField(std::u16string_view text) noexcept;
+
 // The Gregorian date three runs of ASCII digits name, as the window's solar boxes hold them ("2014", "10", "05"):
 // leading zeros allowed, no sign, no other character; a year of at most 9999. Nothing for anything else and for a
 // day the month does not have.

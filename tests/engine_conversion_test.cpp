@@ -300,6 +300,35 @@ TEST(ReadSolarDate, ReadsThreeRunsOfDigits) {
     }
 }
 
+// The one reading of a number a box holds: the lists, the tips and the steps all go by it; a date's field is one
+// written without a sign.
+TEST(ReadTypedNumber, ReadsDigitsAfterAnOptionalSignHeldAtItsBound) {
+    struct Case {
+        std::u16string_view text;
+        std::optional<long long> number, field;
+    };
+    const Case cases[] = {
+        {u"5", 5, 5},
+        {u"0000000005", 5, 5},
+        {u"+5", 5, {}},
+        {u"-4", -4, {}},
+        {u"0", 0, 0},
+        {u"4294967297", 4294967297, 4294967297},  // not 1, as in 32 bits
+        {u"99999999999999999999", lc::TypedNumberBound, lc::TypedNumberBound},
+        {u"-99999999999999999999", -lc::TypedNumberBound, {}},
+        {u"", {}, {}},
+        {u"+", {}, {}},
+        {u"5 ", {}, {}},
+        {u"+-5", {}, {}},
+        {u"５", {}, {}},  // full-width digits are no digits
+        {u"五", {}, {}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(lc::ReadTypedNumber(c.text), c.number) << Narrow(c.text);
+        EXPECT_EQ(lc::ReadDateField(c.text), c.field) << Narrow(c.text);
+    }
+}
+
 TEST(CalendarNames, MonthAndDayNamesAndTheirNumbers) {
     EXPECT_EQ(lc::LunarMonthName(1), u"正");
     EXPECT_EQ(lc::LunarMonthName(11), u"冬");

@@ -151,7 +151,8 @@ TEST(ConverterForm, KeepsTheCurrentItemWithTheShownText) {
         {&window.solarYear, u"1899", 126},
         {&window.solarYear, u"2014", 114},
         {&window.lunarMonth, u"闰九", 8},
-        {&window.lunarMonth, u"十二", 8},
+        {&window.lunarMonth, u"十二", 1},    // the last character names the month, as the conversion reads it
+        {&window.lunarMonth, u"十二月", 1},  // and 月 names none
         {&window.solarMonth, u"+3", 11},
         {&window.solarMonth, u"003", 2},
         // Ten digits are no number of the list, not the month they give cut to 32 bits (4294967297 is 2^32 + 1).

@@ -321,6 +321,14 @@ inline const std::vector<WindowCase>& Cases() {
                    u"庚申年（猴年）"),
         FilledTips("a term typed with leading zeros", true, G(u"2026", u"012", u"07"), u"星期一\n大雪",
                    u"庚子年（鼠年）"),
+        // A typed month moves its list and its group's tip as the conversion reads it: a lunar month's last
+        // character names it, and a number's leading zeros, however many, leave its value.
+        OpeningList(FilledTips("a lunar month typed as 十二", false, G(u"2020", u"十二", u"初二"), u"星期二\n立夏",
+                               u"庚子年（鼠年）\n龙抬头"),
+                    Box::LunarMonth, u"二"),
+        OpeningList(FilledTips("a solar month typed with ten digits", true, G(u"2020", u"0000000005", u"05"),
+                               u"星期二\n立夏", u"庚子年（鼠年）"),
+                    Box::SolarMonth, u"5"),
         FilledTips("a typed invalid date", true, G(u"2026", u"2", u"30"), u"", u"庚子年（鼠年）"),
 
         // Each list opens on the item its box stands for, whatever the text around it.

@@ -508,7 +508,7 @@ private slots:
         Open(QDate(2026, 12, 22));
         Type(Box("Cbl_day"), u"x"_qs);
         QCOMPARE(Box("Cbl_day")->currentIndex(), 21);
-        Type(Box("Combo2"), u"十二"_qs);
+        Type(Box("Combo2"), u"十二月"_qs);  // its last character names no month
         QCOMPARE(Box("Combo2")->currentIndex(), 10);
         Type(Box("Cbl_Year"), u"1899"_qs);
         QCOMPARE(Box("Cbl_Year")->currentIndex(), 126);

@@ -5,8 +5,8 @@
 #include <limits>
 #include <optional>
 
+#include "box_texts.h"
 #include "lunar_calendar/almanac.h"
-#include "number_steps.h"
 
 namespace converter_form {
 
@@ -18,43 +18,10 @@ namespace {
 constexpr int FirstListYear = lc::FirstSolarYear;
 constexpr int LastListYear = lc::LastTableYear;
 
-// A typed number: ASCII digits after an optional sign, nothing else, within the integer type.
-template <typename Integer>
-std::optional<Integer> ReadInteger(std::u16string_view text) {
-    bool negative = false;
-    if (!text.empty() && (text.front() == u'+' || text.front() == u'-')) {
-        negative = text.front() == u'-';
-        text.remove_prefix(1);
-    }
-    if (text.empty()) return std::nullopt;
-    long long value = 0;
-    for (const char16_t c : text) {
-        if (c < u'0' || c > u'9') return std::nullopt;
-        const int digit = c - u'0';
-        if (value > (std::numeric_limits<long long>::max() - digit) / 10) return std::nullopt;
-        value = value * 10 + digit;
-    }
-    if (negative) value = -value;
-    if (value < std::numeric_limits<Integer>::min() || value > std::numeric_limits<Integer>::max()) return std::nullopt;
-    return static_cast<Integer>(value);
-}
-
-std::u16string Number(int value) {
-    const std::string digits = std::to_string(value);
-    return {digits.begin(), digits.end()};
-}
-
-// A day as the solar day box shows a converted date's: two digits ("05").
-std::u16string TwoDigits(int value) {
-    std::u16string text = Number(value);
-    if (text.size() < 2) text.insert(0, 2 - text.size(), u'0');
-    return text;
-}
-
 // "1" to the last day of a solar month.
 std::vector<std::u16string> DayNumbers(int days) {
     std::vector<std::u16string> numbers;
-    for (int day = 1; day <= days; ++day) numbers.push_back(Number(day));
+    for (int day = 1; day <= days; ++day) numbers.push_back(NumberText(day));
     return numbers;
 }
 
@@ -76,45 +43,29 @@ bool HoldsExactly(const FormBox& box, const std::vector<std::u16string>& items) 
     return true;
 }
 
-// A typed number as the lists and the weekday tip read a date's field: ASCII digits only ("05" is 5), at most nine of
-// them. (The conversion reads its fields with the engine's ReadSolarDate.)
-std::optional<int> ReadDigits(std::u16string_view text) {
-    if (text.empty() || text.size() > 9) return std::nullopt;
-    int value = 0;
-    for (const char16_t c : text) {
-        if (c < u'0' || c > u'9') return std::nullopt;
-        value = value * 10 + (c - u'0');
-    }
-    return value;
-}
-
-// What a number box's text stands for: its item of the same number ("05" is item "5"); -1 for none.
-int NumberItemIndex(const FormBox& box, std::u16string_view text) {
-    const auto value = ReadDigits(text);
-    return value ? box.FindItem(Number(*value)) : -1;
-}
-
-// What the lunar month box's text stands for: the month's item, also for a leap month ("闰九" is item "九").
-int LunarMonthItemIndex(const FormBox& box, std::u16string_view text) {
-    if (text.starts_with(lc::LeapMarker)) text.remove_prefix(lc::LeapMarker.size());
-    return box.FindItem(text);
-}
-
 // A tip's first line, and below it the second where there is one.
 std::u16string WithSecondLine(std::u16string firstLine, std::u16string_view secondLine) {
     if (!secondLine.empty()) (firstLine += u'\n') += secondLine;
     return firstLine;
 }
 
-// The festival of the lunar date the boxes show: the month as a month name with "闰" before it for the leap month,
-// the day as a day name; nothing where they show anything else.
+// The festival of the lunar date the boxes show, as the month box and the day box read; nothing where they name
+// no month or no day.
 std::u16string_view ShownFestival(int year, std::u16string_view monthText, std::u16string_view dayText) {
-    const bool leap = monthText.starts_with(lc::LeapMarker);
-    if (leap) monthText.remove_prefix(lc::LeapMarker.size());
-    const auto month = lc::LunarMonthNumber(monthText);
+    const auto month = ReadLunarMonth(monthText);
     const auto day = lc::LunarDayNumber(dayText);
     if (!month || !day) return {};
-    return lc::LunarFestivalName(year, *month, *day, leap);
+    return lc::LunarFestivalName(year, month->month, *day, month->leap);
+}
+
+// A year or a month as the boxes hold it, within what the calendar's functions take; none for anything else.
+std::optional<int> ReadCalendarNumber(std::u16string_view text, bool signAllowed) {
+    const auto value = signAllowed ? lc::ReadTypedNumber(text) : lc::ReadDateField(text);
+    if (!value || *value < std::numeric_limits<std::int32_t>::min() ||
+        *value > std::numeric_limits<std::int32_t>::max()) {
+        return std::nullopt;
+    }
+    return static_cast<int>(*value);
 }
 
 // Shows a text in a box together with the item it stands for, which the form knows from the list it filled: the
@@ -166,7 +117,7 @@ void ConverterForm::ItemChosen(FormBox& box) noexcept {
         if (!design || !design->choosingFitsDays) return;
         // Windows tells of the choice before it writes the item into the box; the Click reads the box's text.
         if (const int chosen = box.CurrentIndex(); chosen >= 0) box.SelectItem(chosen);
-        &box == &boxes_.Cbl_Month ? RefillSolarDayList() : RefillLunarDayList();
+        FitDaysToChosenMonth(box);
     });
 }
 
@@ -180,7 +131,7 @@ bool ConverterForm::StepItems(FormBox& box, int steps) noexcept {
 
 std::u16string ConverterForm::LunarGroupTip() const noexcept {
     return Guarded([&]() -> std::u16string {
-        const auto year = ReadInteger<std::int32_t>(boxes_.Combo1.ShownText());
+        const auto year = ReadCalendarNumber(boxes_.Combo1.ShownText(), false);
         if (!year) return {};
         const std::u16string name = lc::LunarYearName(*year);
         if (name.empty()) return {};
@@ -191,17 +142,13 @@ std::u16string ConverterForm::LunarGroupTip() const noexcept {
 
 std::u16string ConverterForm::SolarGroupTip() const noexcept {
     return Guarded([&]() -> std::u16string {
-        const auto year = ReadDigits(boxes_.Cbl_Year.ShownText());
-        const auto month = ReadDigits(boxes_.Cbl_Month.ShownText());
-        const auto day = ReadDigits(boxes_.Cbl_day.ShownText());
-        // std::chrono keeps a month and a day in a byte: larger numbers are no date, not another one.
-        if (!year || !month || !day || *year > 9999 || *month > 12 || *day > 31) return {};
-        const std::chrono::year_month_day date{std::chrono::year{*year},
-                                               std::chrono::month{static_cast<unsigned>(*month)},
-                                               std::chrono::day{static_cast<unsigned>(*day)}};
-        const std::u16string weekday = lc::WeekdayName(date);
+        // The date as the conversion reads it.
+        const auto date =
+            lc::ReadSolarDate(boxes_.Cbl_Year.ShownText(), boxes_.Cbl_Month.ShownText(), boxes_.Cbl_day.ShownText());
+        if (!date) return {};
+        const std::u16string weekday = lc::WeekdayName(*date);
         if (weekday.empty()) return {};
-        return WithSecondLine(weekday, lc::SolarTermName(date));
+        return WithSecondLine(weekday, lc::SolarTermName(*date));
     });
 }
 
@@ -211,11 +158,11 @@ void ConverterForm::LoadLists(std::chrono::year_month_day today) {
     const int day = static_cast<int>(static_cast<unsigned>(today.day()));
 
     std::vector<std::u16string> years;
-    for (int y = FirstListYear; y <= LastListYear; ++y) years.push_back(Number(y));
+    for (int y = FirstListYear; y <= LastListYear; ++y) years.push_back(NumberText(y));
     boxes_.Cbl_Year.ReplaceItems(years);
     boxes_.Combo1.ReplaceItems(years);
-    Show(boxes_.Cbl_Year, Number(year));
-    Show(boxes_.Combo1, Number(year));
+    Show(boxes_.Cbl_Year, NumberText(year));
+    Show(boxes_.Combo1, NumberText(year));
 
     std::vector<std::u16string> solarMonths, lunarMonths;
     for (std::size_t m = 1; m <= 12; ++m) {
@@ -226,12 +173,12 @@ void ConverterForm::LoadLists(std::chrono::year_month_day today) {
     boxes_.Combo2.ReplaceItems(lunarMonths);
     for (int m = 0; m < 12; ++m) SelectLunarMonth(m);  // each choice fills the lunar day list anew
     SelectSolarMonth(month - 1);
-    Show(boxes_.Cbl_Month, Number(month));
+    Show(boxes_.Cbl_Month, NumberText(month));
 
     const int days = lc::SolarMonthLength(year, month);
     boxes_.Cbl_day.ReplaceItems(DayNumbers(days));
     if (days > 0) boxes_.Cbl_day.SelectItem(days - 1);  // the last day added is the one selected
-    Show(boxes_.Cbl_day, Number(day));
+    Show(boxes_.Cbl_day, NumberText(day));
 
     RefillLunarDayList();
     if (const auto lunarToday = lc::ToLunar(today)) ShowLunarDate(*lunarToday);
@@ -243,9 +190,10 @@ void ConverterForm::RefillSolarDayList() {
 
 void ConverterForm::RefillSolarDayList(std::u16string_view yearText, std::u16string_view monthText,
                                        std::u16string_view shownDay) {
-    // A year or month that is no number, or no month, leaves the list empty.
-    const auto year = ReadInteger<std::int32_t>(yearText);
-    const auto month = ReadInteger<std::int32_t>(monthText);
+    // A year or month that is no number, or no month, leaves the list empty. The days of a month are the proleptic
+    // calendar's for any year, a negative one too.
+    const auto year = ReadCalendarNumber(yearText, true);
+    const auto month = ReadCalendarNumber(monthText, true);
     const int days = year && month ? lc::SolarMonthLength(*year, *month) : 0;
     boxes_.Cbl_day.ReplaceItems(DayNumbers(days));
     Show(boxes_.Cbl_day, shownDay);
@@ -276,11 +224,9 @@ void ConverterForm::SelectLunarMonth(int index) {
 // A lunar date into the lunar group: the month name, with "闰" before a leap month's ("闰九"), the day name and the
 // year, which may be one outside the list (1899).
 void ConverterForm::ShowLunarDate(const lc::LunarDate& date) {
-    std::u16string month(date.leap ? lc::LeapMarker : std::u16string_view());
-    month += lc::LunarMonthName(date.month);
-    ShowWithItem(boxes_.Combo2, month, date.month - 1);
+    ShowWithItem(boxes_.Combo2, LunarMonthText(date.month, date.leap), date.month - 1);
     boxes_.Combo3.ShowText(lc::LunarDayName(date.day));
-    boxes_.Combo1.ShowText(Number(date.year));
+    boxes_.Combo1.ShowText(NumberText(date.year));
 }
 
 // A Gregorian date into the solar group: the year, also one outside the list (2101); the month chosen from its list,
@@ -289,12 +235,12 @@ void ConverterForm::ShowSolarDate(std::chrono::year_month_day date) {
     const int year = static_cast<int>(date.year());
     const int month = static_cast<int>(static_cast<unsigned>(date.month()));
     const int day = static_cast<int>(static_cast<unsigned>(date.day()));
-    ShowWithItem(boxes_.Cbl_Year, Number(year), year - FirstListYear);
+    ShowWithItem(boxes_.Cbl_Year, NumberText(year), year - FirstListYear);
     if (month >= 1 && month <= boxes_.Cbl_Month.ItemCount()) {
         boxes_.Cbl_Month.SelectItem(month - 1);
         boxes_.Cbl_day.ReplaceItems(DayNumbers(lc::SolarMonthLength(year, month)));
     }
-    ShowWithItem(boxes_.Cbl_day, TwoDigits(day), day - 1);
+    ShowWithItem(boxes_.Cbl_day, TwoDigitText(day), day - 1);
 }
 
 // Whatever the form writes into a box, the box's list goes on from the item it stands for.
@@ -309,12 +255,9 @@ void ConverterForm::KeepCurrentItemInStep(FormBox& box) {
     if (index >= 0 && index != box.CurrentIndex()) box.MarkCurrentItem(index);
 }
 
-// The item a box's text stands for: a number box's item of the same number ("05" is "5"), the lunar month's item
-// also for a leap month ("闰九" is "九"), else the item of that text; -1 for none.
 int ConverterForm::ItemStoodFor(const FormBox& box, std::u16string_view text) const {
-    if (IsNumberBox(box)) return NumberItemIndex(box, text);
-    if (&box == &boxes_.Combo2) return LunarMonthItemIndex(box, text);
-    return box.FindItem(text);
+    const window_design::BoxDesign* design = DesignOf(box);
+    return design ? converter_form::ItemStoodFor(box, design->kind, text) : -1;
 }
 
 const window_design::BoxDesign* ConverterForm::DesignOf(const FormBox& box) const {
@@ -328,7 +271,15 @@ const window_design::BoxDesign* ConverterForm::DesignOf(const FormBox& box) cons
 }
 
 bool ConverterForm::IsNumberBox(const FormBox& box) const {
-    return &box == &boxes_.Cbl_Year || &box == &boxes_.Cbl_Month || &box == &boxes_.Cbl_day || &box == &boxes_.Combo1;
+    const window_design::BoxDesign* design = DesignOf(box);
+    return design && design->kind == window_design::BoxKind::Number;
+}
+
+// A month chosen: the group's day list fits it, as the month's Click does.
+void ConverterForm::FitDaysToChosenMonth(const FormBox& box) {
+    const window_design::BoxDesign* design = DesignOf(box);
+    if (!design || !design->choosingFitsDays) return;
+    design->group == window_design::Group::Solar ? RefillSolarDayList() : RefillLunarDayList();
 }
 
 bool ConverterForm::Step(FormBox& box, int steps) {
@@ -337,7 +288,7 @@ bool ConverterForm::Step(FormBox& box, int steps) {
     const std::u16string shown = box.ShownText();
     int from = ItemStoodFor(box, shown);
     bool entersList = false;
-    if (const auto number = from < 0 && IsNumberBox(box) ? ReadStepNumber(shown) : std::nullopt) {
+    if (const auto number = from < 0 && IsNumberBox(box) ? lc::ReadTypedNumber(shown) : std::nullopt) {
         from = NearestNumberItem(box, *number, steps > 0);
         if (from < 0) return false;  // past the list's far end
         entersList = true;
@@ -349,8 +300,7 @@ bool ConverterForm::Step(FormBox& box, int steps) {
     const int target = std::clamp(from + steps, 0, count - 1);
     if (target == from && !entersList) return false;
     box.SelectItem(target);
-    if (&box == &boxes_.Cbl_Month) RefillSolarDayList();
-    if (&box == &boxes_.Combo2) RefillLunarDayList();
+    FitDaysToChosenMonth(box);
     return true;
 }
 
@@ -364,23 +314,21 @@ void ConverterForm::SolarToLunar() {
 }
 
 void ConverterForm::LunarToSolar() {
-    const std::u16string monthText = boxes_.Combo2.ShownText();
-    LeapChosen = monthText.starts_with(lc::LeapMarker);
-    // The box's last character names the month ("十二" is 二); a text that names none leaves the month chosen before.
-    const std::u16string_view lastCharacter =
-        monthText.empty() ? std::u16string_view() : std::u16string_view(monthText).substr(monthText.size() - 1);
-    if (const auto named = lc::LunarMonthNumber(lastCharacter)) SelectLunarMonth(*named - 1);
+    // The month the box names ("十二" is 二); a text that names none leaves the month chosen before.
+    const auto shownMonth = ReadLunarMonth(boxes_.Combo2.ShownText());
+    LeapChosen = boxes_.Combo2.ShownText().starts_with(lc::LeapMarker);
+    if (shownMonth) SelectLunarMonth(shownMonth->month - 1);
 
-    const int year = ReadInteger<int>(boxes_.Combo1.ShownText()).value_or(0);
+    const int year = ReadCalendarNumber(boxes_.Combo1.ShownText(), false).value_or(0);
     const int month = boxes_.Combo2.CurrentIndex() + 1;
     const int day = boxes_.Combo3.CurrentIndex() + 1;
     const lc::ToSolarResult solarDate = lc::ToSolar({year, month, LeapChosen, day});
 
     // Converted or refused, the month box keeps the leap month the user entered: a refused 闰冬 left as 冬 would
     // make the next press convert another month without a word.
-    const std::u16string shownMonth = boxes_.Combo2.ShownText();
-    if (LeapChosen && !shownMonth.starts_with(lc::LeapMarker)) {
-        Show(boxes_.Combo2, std::u16string(lc::LeapMarker) + shownMonth);
+    const std::u16string monthAfter = boxes_.Combo2.ShownText();
+    if (LeapChosen && !monthAfter.starts_with(lc::LeapMarker)) {
+        Show(boxes_.Combo2, std::u16string(lc::LeapMarker) + monthAfter);
     }
     if (solarDate) {
         ShowSolarDate(*solarDate);

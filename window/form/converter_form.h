@@ -92,6 +92,7 @@ private:
     int ItemStoodFor(const FormBox& box, std::u16string_view text) const;
     bool IsNumberBox(const FormBox& box) const;
     const window_design::BoxDesign* DesignOf(const FormBox& box) const;  // none for a box not the form's
+    void FitDaysToChosenMonth(const FormBox& box);
     bool Step(FormBox& box, int steps);
     void SolarToLunar();
     void LunarToSolar();

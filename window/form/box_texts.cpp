@@ -1,0 +1,63 @@
+#include "box_texts.h"
+
+#include "lunar_calendar.h"
+
+namespace converter_form {
+
+namespace lc = lunar_calendar;
+
+std::u16string NumberText(long long value) {
+    const std::string digits = std::to_string(value);
+    return {digits.begin(), digits.end()};
+}
+
+std::u16string TwoDigitText(int value) {
+    std::u16string text = NumberText(value);
+    if (text.size() < 2) text.insert(0, 2 - text.size(), u'0');
+    return text;
+}
+
+std::optional<ShownLunarMonth> ReadLunarMonth(std::u16string_view text) {
+    if (text.empty()) return std::nullopt;
+    const auto month = lc::LunarMonthNumber(text.substr(text.size() - 1));
+    if (!month) return std::nullopt;
+    return ShownLunarMonth{*month, text.starts_with(lc::LeapMarker)};
+}
+
+std::u16string LunarMonthText(int month, bool leap) {
+    std::u16string text(leap ? lc::LeapMarker : std::u16string_view());
+    return text += lc::LunarMonthName(month);
+}
+
+int ItemStoodFor(const FormBox& box, window_design::BoxKind kind, std::u16string_view text) {
+    switch (kind) {
+        case window_design::BoxKind::Number: {
+            // A sign is no digit of a date's field: "+3" stands for no month.
+            const auto value = lc::ReadDateField(text);
+            return value ? box.FindItem(NumberText(*value)) : -1;
+        }
+        case window_design::BoxKind::LunarMonth: {
+            const auto shown = ReadLunarMonth(text);
+            return shown ? box.FindItem(lc::LunarMonthName(shown->month)) : -1;
+        }
+        case window_design::BoxKind::LunarDayName:
+            return box.FindItem(text);
+    }
+    return -1;
+}
+
+int NearestNumberItem(const FormBox& box, long long number, bool down) {
+    int nearest = -1;
+    long long nearestValue = 0;
+    for (int i = 0; i < box.ItemCount(); ++i) {
+        const auto value = lc::ReadTypedNumber(box.ItemText(i));
+        if (!value || (down ? *value <= number : *value >= number)) continue;
+        if (nearest < 0 || (down ? *value < nearestValue : *value > nearestValue)) {
+            nearest = i;
+            nearestValue = *value;
+        }
+    }
+    return nearest;
+}
+
+}  // namespace converter_form

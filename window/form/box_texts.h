@@ -1,0 +1,34 @@
+// What a box's text means, by the kind of box the design says it is (window_design::BoxKind): one reader and one
+// writer for each kind, which the form's handlers, its lists, its tips and its conversions all go by.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "converter_form.h"
+
+namespace converter_form {
+
+// A number box: a typed number (lunar_calendar::ReadTypedNumber), written in plain digits.
+std::u16string NumberText(long long value);
+// A day as the solar day box shows a converted date's: two digits ("05").
+std::u16string TwoDigitText(int value);
+
+// A lunar month box: its last character names the month ("十二" is 二), and "闰" before it a leap month.
+struct ShownLunarMonth {
+    int month;  // 1-12
+    bool leap;
+};
+std::optional<ShownLunarMonth> ReadLunarMonth(std::u16string_view text);
+std::u16string LunarMonthText(int month, bool leap);  // "闰九"
+
+// The item a box's text stands for: a number box's item of the same number ("05" is item "5"), a lunar month's
+// item also for a leap month ("闰九" is "九"), a day name's own item; -1 for none.
+int ItemStoodFor(const FormBox& box, window_design::BoxKind kind, std::u16string_view text);
+
+// The item of a list of numbers nearest to a number outside it in a step's direction: the smallest item above it
+// going down the list, the largest below it going up; -1 for none.
+int NearestNumberItem(const FormBox& box, long long number, bool down);
+
+}  // namespace converter_form
