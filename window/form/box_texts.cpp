@@ -29,21 +29,26 @@ std::u16string LunarMonthText(int month, bool leap) {
     return text += lc::LunarMonthName(month);
 }
 
-int ItemStoodFor(const FormBox& box, window_design::BoxKind kind, std::u16string_view text) {
+std::u16string ItemTextStoodFor(window_design::BoxKind kind, std::u16string_view text) {
     switch (kind) {
         case window_design::BoxKind::Number: {
             // A sign is no digit of a date's field: "+3" stands for no month.
             const auto value = lc::ReadDateField(text);
-            return value ? box.FindItem(NumberText(*value)) : -1;
+            return value ? NumberText(*value) : std::u16string();
         }
         case window_design::BoxKind::LunarMonth: {
             const auto shown = ReadLunarMonth(text);
-            return shown ? box.FindItem(lc::LunarMonthName(shown->month)) : -1;
+            return shown ? std::u16string(lc::LunarMonthName(shown->month)) : std::u16string();
         }
         case window_design::BoxKind::LunarDayName:
-            return box.FindItem(text);
+            return std::u16string(text);
     }
-    return -1;
+    return {};
+}
+
+int ItemStoodFor(const FormBox& box, window_design::BoxKind kind, std::u16string_view text) {
+    const std::u16string item = ItemTextStoodFor(kind, text);
+    return item.empty() ? -1 : box.FindItem(item);
 }
 
 int NearestNumberItem(const FormBox& box, long long number, bool down) {

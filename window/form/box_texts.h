@@ -23,8 +23,10 @@ struct ShownLunarMonth {
 std::optional<ShownLunarMonth> ReadLunarMonth(std::u16string_view text);
 std::u16string LunarMonthText(int month, bool leap);  // "闰九"
 
-// The item a box's text stands for: a number box's item of the same number ("05" is item "5"), a lunar month's
-// item also for a leap month ("闰九" is "九"), a day name's own item; -1 for none.
+// The item's text a box's text stands for: a number box's number in plain digits ("05" is item "5"), a lunar
+// month's name also for a leap month ("闰九" and "十二" are "九" and "二"), a day name itself; empty for none.
+std::u16string ItemTextStoodFor(window_design::BoxKind kind, std::u16string_view text);
+// The index of that item in the box's list; -1 for none.
 int ItemStoodFor(const FormBox& box, window_design::BoxKind kind, std::u16string_view text);
 
 // The item of a list of numbers nearest to a number outside it in a step's direction: the smallest item above it
