@@ -5,8 +5,12 @@
 #include <algorithm>
 #include <string>
 
+#include "converter_form.h"
 #include "design_controls.h"
+#include "dialog_state.h"
 #include "dialog_tips.h"
+#include "win32_form_box.h"
+#include "window_design.h"
 
 namespace converter_dialog {
 
@@ -28,11 +32,11 @@ void ScrollOpenList(HWND box, int notches) {
 }
 
 // The whole notches turned over the box, this message's with the parts turned before over the same box.
-int WholeNotches(Dialog& dialog, HWND control, WPARAM wParam) {
-    if (dialog.wheelBox != control) dialog.wheelPart = 0;
-    dialog.wheelBox = control;
-    const int turned = dialog.wheelPart + GET_WHEEL_DELTA_WPARAM(wParam);
-    dialog.wheelPart = turned % WHEEL_DELTA;
+int WholeNotches(WheelState& wheel, HWND control, WPARAM wParam) {
+    if (wheel.box != control) wheel.part = 0;
+    wheel.box = control;
+    const int turned = wheel.part + GET_WHEEL_DELTA_WPARAM(wParam);
+    wheel.part = turned % WHEEL_DELTA;
     return turned / WHEEL_DELTA;
 }
 
@@ -42,7 +46,7 @@ void StepBy(Dialog& dialog, Win32FormBox& box, int steps) {
 }
 
 void TurnWheel(Dialog& dialog, HWND control, Win32FormBox& box, WPARAM wParam) {
-    const int notches = WholeNotches(dialog, control, wParam);
+    const int notches = WholeNotches(dialog.wheel, control, wParam);
     if (SendMessageW(control, CB_GETDROPPEDSTATE, 0, 0)) {
         ScrollOpenList(control, notches);
         return;
@@ -52,25 +56,25 @@ void TurnWheel(Dialog& dialog, HWND control, Win32FormBox& box, WPARAM wParam) {
 
 // A character typed into an open choice-only list: the list's selection goes to the first item that the characters
 // typed so far begin. Gives whether the character was taken.
-bool TypeIntoOpenList(Dialog& dialog, HWND control, wchar_t character) {
+bool TypeIntoOpenList(TypeAheadState& typeAhead, HWND control, wchar_t character) {
     COMBOBOXINFO info{};
     info.cbSize = sizeof(info);
     if (character < L' ' || !GetComboBoxInfo(control, &info) || !info.hwndList) return false;  // Enter, Escape: keys
     const DWORD now = GetTickCount();
     // The typed characters are bounded: a held key types on, and no item is that long.
-    if (dialog.typedBox != control || now - dialog.typedAt > GetDoubleClickTime() || dialog.typed.size() >= 32) {
-        dialog.typed.clear();
+    if (typeAhead.box != control || now - typeAhead.at > GetDoubleClickTime() || typeAhead.typed.size() >= 32) {
+        typeAhead.typed.clear();
     }
-    dialog.typedBox = control;
-    dialog.typedAt = now;
-    dialog.typed += character;
+    typeAhead.box = control;
+    typeAhead.at = now;
+    typeAhead.typed += character;
     const int count = static_cast<int>(SendMessageW(info.hwndList, LB_GETCOUNT, 0, 0));
     for (int i = 0; i < count; ++i) {
         const auto length = SendMessageW(info.hwndList, LB_GETTEXTLEN, static_cast<WPARAM>(i), 0);
-        if (length == LB_ERR || static_cast<std::size_t>(length) < dialog.typed.size()) continue;
+        if (length == LB_ERR || static_cast<std::size_t>(length) < typeAhead.typed.size()) continue;
         std::wstring item(static_cast<std::size_t>(length) + 1, L'\0');
         SendMessageW(info.hwndList, LB_GETTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(item.data()));
-        if (!item.starts_with(dialog.typed)) continue;
+        if (!item.starts_with(typeAhead.typed)) continue;
         SendMessageW(info.hwndList, LB_SETCURSEL, static_cast<WPARAM>(i), 0);
         break;
     }
@@ -89,7 +93,8 @@ bool HandleStep(Dialog& dialog, HWND control, Win32FormBox& box, UINT message, W
             StepBy(dialog, box, wParam == VK_DOWN ? 1 : -1);
             return true;
         case WM_CHAR:
-            return dropped && !box.Editable() && TypeIntoOpenList(dialog, control, static_cast<wchar_t>(wParam));
+            return dropped && !box.Editable() &&
+                   TypeIntoOpenList(dialog.typeAhead, control, static_cast<wchar_t>(wParam));
         default:
             return false;
     }
@@ -125,6 +130,10 @@ void StepBoxesByKeysAndWheel(Dialog& dialog) {
             SetWindowSubclass(info.hwndItem, StepByKeysAndWheel, 0, reinterpret_cast<DWORD_PTR>(&dialog));
         }
     }
+}
+
+void ForgetTyped(TypeAheadState& typeAhead) {
+    typeAhead.typed.clear();
 }
 
 }  // namespace converter_dialog

@@ -3,6 +3,7 @@
 #include <uxtheme.h>
 
 #include "design_controls.h"
+#include "dialog_state.h"
 
 namespace converter_dialog {
 
@@ -27,19 +28,19 @@ void AnswerHighContrastWith(bool (*answer)()) {
     highContrastAnswer = answer;
 }
 
-INT_PTR ColourBehindText(const Dialog& dialog, UINT message, HDC dc) {
+INT_PTR ColourBehindText(const ColourState& colours, UINT message, HDC dc) {
     if (message == WM_CTLCOLORSTATIC) {
         SetBkMode(dc, TRANSPARENT);
-        SetTextColor(dc,
-                     dialog.highContrast ? GetSysColor(COLOR_WINDOWTEXT) : ColourOf(window_design::WindowColours.text));
+        SetTextColor(
+            dc, colours.highContrast ? GetSysColor(COLOR_WINDOWTEXT) : ColourOf(window_design::WindowColours.text));
     }
-    return reinterpret_cast<INT_PTR>(dialog.highContrast ? GetSysColorBrush(COLOR_BTNFACE) : dialog.pinkBrush);
+    return reinterpret_cast<INT_PTR>(colours.highContrast ? GetSysColorBrush(COLOR_BTNFACE) : colours.pinkBrush);
 }
 
 void TakeUpHighContrast(Dialog& dialog) {
     const bool on = HighContrastOn();
-    if (on == dialog.highContrast) return;
-    dialog.highContrast = on;
+    if (on == dialog.colours.highContrast) return;
+    dialog.colours.highContrast = on;
     // A visual style draws a group's title in its own text colour, whatever the dialog asks: under high contrast
     // the groups are drawn without one, in the colours above. (Windows' own high-contrast styles follow the theme's
     // colours anyway; others, such as Wine's, do not.) A name of no style turns it off; the empty name is refused.
@@ -56,7 +57,7 @@ void FollowSystemColours(Dialog& dialog, UINT message) {
         for (HWND child = GetWindow(dialog.window, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
             SendMessageW(child, WM_SYSCOLORCHANGE, 0, 0);
         }
-        if (dialog.tips) SendMessageW(dialog.tips, WM_SYSCOLORCHANGE, 0, 0);
+        if (dialog.tips.control) SendMessageW(dialog.tips.control, WM_SYSCOLORCHANGE, 0, 0);
     }
     RedrawWindow(dialog.window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
 }

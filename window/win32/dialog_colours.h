@@ -4,9 +4,23 @@
 
 #include <windows.h>
 
-#include "dialog_state.h"
+#include "dialog_units.h"
+#include "window_design.h"
 
 namespace converter_dialog {
+
+struct Dialog;
+
+// The brush of the design's pink, and whether the dialog paints in the high-contrast theme's colours only.
+struct ColourState {
+    HBRUSH pinkBrush = CreateSolidBrush(ColourOf(window_design::WindowColours.background));
+    bool highContrast = false;
+
+    ColourState() = default;
+    ColourState(const ColourState&) = delete;
+    ColourState& operator=(const ColourState&) = delete;
+    ~ColourState() { DeleteObject(pinkBrush); }
+};
 
 // Whether the system's high-contrast theme is on, as Windows tells it; the one place that asks.
 bool HighContrastOn();
@@ -17,7 +31,7 @@ void AnswerHighContrastWith(bool (*answer)());
 
 // The answer to WM_CTLCOLORDLG or WM_CTLCOLORSTATIC: the design's pink behind the dialog, its labels and groups'
 // titles, with the design's text on it; under high contrast the dialog's own colours, the system's.
-INT_PTR ColourBehindText(const Dialog& dialog, UINT message, HDC dc);
+INT_PTR ColourBehindText(const ColourState& colours, UINT message, HDC dc);
 
 // Asks whether high contrast is on and makes the controls ready to be drawn in its colours, or in the design's.
 void TakeUpHighContrast(Dialog& dialog);

@@ -21,4 +21,19 @@ FontFace FirstFaceFound(const window_design::FontDesign& font);
 
 HFONT MakeFont(const window_design::FontDesign& font, const FontFace& face, UINT dpi);
 
+// The window's fonts, which the layout makes at the monitor's DPI, in the faces found as the window opened: the
+// Song font of the controls and the Kai font of the group boxes.
+struct DialogFonts {
+    FontFace songFace, kaiFace;
+    HFONT song = nullptr, kai = nullptr;
+
+    DialogFonts() = default;
+    DialogFonts(const DialogFonts&) = delete;
+    DialogFonts& operator=(const DialogFonts&) = delete;
+    ~DialogFonts() {
+        DeleteObject(song);
+        DeleteObject(kai);
+    }
+};
+
 }  // namespace converter_dialog

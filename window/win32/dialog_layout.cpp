@@ -5,6 +5,9 @@
 #include <algorithm>
 
 #include "design_controls.h"
+#include "dialog_fonts.h"
+#include "dialog_state.h"
+#include "window_design.h"
 #include "windows_text.h"
 
 namespace converter_dialog {
@@ -82,16 +85,16 @@ int ListItemHeight(UINT dpi) {
 }
 
 void Layout(Dialog& dialog, UINT dpi) {
-    dialog.dpi = dpi;
-    DeleteObject(dialog.songFont);
-    DeleteObject(dialog.kaiFont);
-    dialog.songFont = MakeFont(window_design::SongFont, dialog.songFace, dpi);
-    dialog.kaiFont = MakeFont(window_design::KaiFont, dialog.kaiFace, dpi);
-    for (const auto& [id, place] : dialog.layout.controls) {
+    dialog.layout.dpi = dpi;
+    DialogFonts& fonts = dialog.fonts;
+    DeleteObject(fonts.song);
+    DeleteObject(fonts.kai);
+    fonts.song = MakeFont(window_design::SongFont, fonts.songFace, dpi);
+    fonts.kai = MakeFont(window_design::KaiFont, fonts.kaiFace, dpi);
+    for (const auto& [id, place] : dialog.layout.design.controls) {
         const HWND control = GetDlgItem(dialog.window, id);
         if (!control) continue;
-        SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(IsGroupBox(id) ? dialog.kaiFont : dialog.songFont),
-                     TRUE);
+        SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(IsGroupBox(id) ? fonts.kai : fonts.song), TRUE);
         int height = Scaled(place.bottom, dpi);
         const window_design::BoxDesign* box = BoxDesignOf(id);
         if (box) {
@@ -103,15 +106,15 @@ void Layout(Dialog& dialog, UINT dpi) {
         SetWindowPos(control, nullptr, Scaled(place.left, dpi), Scaled(place.top, dpi), Scaled(place.right, dpi),
                      height, SWP_NOZORDER | SWP_NOACTIVATE);
         if (box) {
-            if (const int lacking = LackingWidth(control, box->widestText, dialog.songFont, dpi); lacking > 0) {
+            if (const int lacking = LackingWidth(control, box->widestText, fonts.song, dpi); lacking > 0) {
                 SetWindowPos(control, nullptr, 0, 0, Scaled(place.right, dpi) + lacking, height,
                              SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
             }
             FitFieldHeight(control, FieldHeight(dpi));
-            FitTextField(control, dialog.songFont);
+            FitTextField(control, fonts.song);
         }
     }
-    RECT frame{0, 0, Scaled(dialog.layout.client.cx, dpi), Scaled(dialog.layout.client.cy, dpi)};
+    RECT frame{0, 0, Scaled(dialog.layout.design.client.cx, dpi), Scaled(dialog.layout.design.client.cy, dpi)};
     const auto style = static_cast<DWORD>(GetWindowLongPtrW(dialog.window, GWL_STYLE));
     const auto exStyle = static_cast<DWORD>(GetWindowLongPtrW(dialog.window, GWL_EXSTYLE));
     AdjustWindowRectExForDpi(&frame, style, FALSE, exStyle, dpi);

@@ -3,9 +3,18 @@
 
 #include <windows.h>
 
-#include "dialog_state.h"
+#include "dialog_template.h"
+#include "dialog_units.h"
 
 namespace converter_dialog {
+
+struct Dialog;
+
+// Where the controls go: the template's places in the design's pixels, and the DPI they are placed at now.
+struct LayoutState {
+    TemplateLayout design;
+    UINT dpi = DesignDpi;
+};
 
 // The height of a box's field, and of one item of its open list.
 int FieldHeight(UINT dpi);

@@ -1,5 +1,12 @@
 #include "dialog_painting.h"
 
+#include <string>
+
+#include "dialog_colours.h"
+#include "dialog_state.h"
+#include "dialog_units.h"
+#include "win32_form_box.h"
+#include "window_design.h"
 #include "windows_text.h"
 
 namespace converter_dialog {
@@ -19,9 +26,9 @@ void FillWith(HDC dc, const RECT& place, COLORREF colour) {
 struct ButtonLook {
     COLORREF border, face, text;
 };
-ButtonLook LookOf(const Dialog& dialog, bool pressed, bool focused, bool hot) {
+ButtonLook LookOf(bool highContrast, bool pressed, bool focused, bool hot) {
     namespace design = window_design;
-    if (dialog.highContrast) {
+    if (highContrast) {
         const bool lit = pressed || hot;
         return {GetSysColor(focused ? COLOR_HIGHLIGHT : COLOR_BTNTEXT),
                 GetSysColor(lit ? COLOR_HIGHLIGHT : COLOR_BTNFACE),
@@ -45,13 +52,14 @@ LRESULT PaintButton(const Dialog& dialog, const NMCUSTOMDRAW& draw) {
     const bool pressed = draw.uItemState & CDIS_SELECTED;
     const bool focused = draw.uItemState & CDIS_FOCUS;
     const bool hot = draw.uItemState & CDIS_HOT;
-    const ButtonLook look = LookOf(dialog, pressed, focused, hot);
+    const ButtonLook look = LookOf(dialog.colours.highContrast, pressed, focused, hot);
     FillWith(dc, face, look.border);
-    const int borderWidth = Scaled(focused ? design::FocusedButtonBorderWidth : design::ButtonBorderWidth, dialog.dpi);
+    const int borderWidth =
+        Scaled(focused ? design::FocusedButtonBorderWidth : design::ButtonBorderWidth, dialog.layout.dpi);
     InflateRect(&face, -borderWidth, -borderWidth);
     FillWith(dc, face, look.face);
     const std::wstring caption = windows_text::WindowText(draw.hdr.hwndFrom);
-    const HGDIOBJ oldFont = SelectObject(dc, dialog.songFont);
+    const HGDIOBJ oldFont = SelectObject(dc, dialog.fonts.song);
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, look.text);
     RECT text = face;
@@ -60,7 +68,7 @@ LRESULT PaintButton(const Dialog& dialog, const NMCUSTOMDRAW& draw) {
     SelectObject(dc, oldFont);
     const auto uiState = SendMessageW(draw.hdr.hwndFrom, WM_QUERYUISTATE, 0, 0);
     if (focused && !(uiState & UISF_HIDEFOCUS)) {
-        InflateRect(&face, -Scaled(2, dialog.dpi), -Scaled(2, dialog.dpi));
+        InflateRect(&face, -Scaled(2, dialog.layout.dpi), -Scaled(2, dialog.layout.dpi));
         DrawFocusRect(dc, &face);
     }
     return CDRF_SKIPDEFAULT;
@@ -81,7 +89,7 @@ void DrawChoiceBoxItem(const Dialog& dialog, const DRAWITEMSTRUCT& item) {
     SetBkMode(item.hDC, TRANSPARENT);
     SetTextColor(item.hDC, GetSysColor(selected ? COLOR_HIGHLIGHTTEXT : COLOR_WINDOWTEXT));
     RECT place = item.rcItem;
-    place.left += Scaled(ChoiceTextInset, dialog.dpi);
+    place.left += Scaled(ChoiceTextInset, dialog.layout.dpi);
     const std::wstring wide = windows_text::Wide(text);
     DrawTextW(item.hDC, wide.c_str(), static_cast<int>(wide.size()), &place, DT_LEFT | DT_VCENTER | DT_SINGLELINE);
     if (item.itemState & ODS_FOCUS && item.itemState & ODS_COMBOBOXEDIT) DrawFocusRect(item.hDC, &item.rcItem);

@@ -5,9 +5,9 @@
 // commctrl.h builds on windows.h.
 #include <commctrl.h>
 
-#include "dialog_state.h"
-
 namespace converter_dialog {
+
+struct Dialog;
 
 // A button's custom drawing: the answer for the dialog to give.
 LRESULT PaintButton(const Dialog& dialog, const NMCUSTOMDRAW& draw);

@@ -5,7 +5,11 @@
 #include <algorithm>
 #include <iterator>
 
+#include "converter_form.h"
 #include "design_controls.h"
+#include "dialog_state.h"
+#include "dialog_units.h"
+#include "window_design.h"
 #include "windows_text.h"
 
 namespace converter_dialog {
@@ -25,12 +29,12 @@ LRESULT CALLBACK NoteClickInList(HWND list, UINT message, WPARAM wParam, LPARAM 
                                  DWORD_PTR data) noexcept {
     if (message == WM_NCDESTROY) RemoveWindowSubclass(list, NoteClickInList, 0);
     if (message != WM_LBUTTONDOWN && message != WM_LBUTTONUP) return DefSubclassProc(list, message, wParam, lParam);
-    auto& dialog = *reinterpret_cast<Dialog*>(data);
+    auto& tips = *reinterpret_cast<TipState*>(data);
     POINT at{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
     ClientToScreen(list, &at);
-    dialog.clickInList = at;
+    tips.clickInList = at;
     const LRESULT result = DefSubclassProc(list, message, wParam, lParam);
-    dialog.clickInList.reset();
+    tips.clickInList.reset();
     return result;
 }
 
@@ -43,10 +47,10 @@ std::u16string TipOf(const Dialog& dialog, int id) {
 }
 
 void AddTips(Dialog& dialog, HINSTANCE instance) {
-    dialog.tips =
+    dialog.tips.control =
         CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, CW_USEDEFAULT,
                         CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, dialog.window, nullptr, instance, nullptr);
-    if (!dialog.tips) return;
+    if (!dialog.tips.control) return;
     const auto add = [&](UINT flags, UINT_PTR id, RECT place) {
         TTTOOLINFOW tool{};
         tool.cbSize = sizeof(tool);
@@ -56,7 +60,7 @@ void AddTips(Dialog& dialog, HINSTANCE instance) {
         tool.rect = place;
         tool.hinst = instance;
         tool.lpszText = LPSTR_TEXTCALLBACKW;
-        SendMessageW(dialog.tips, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+        SendMessageW(dialog.tips.control, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
     };
     for (const DesignControl& group : GroupControls) add(0, static_cast<UINT_PTR>(group.id), RECT{});
     for (const DesignControl& designBox : BoxControls) {
@@ -67,16 +71,17 @@ void AddTips(Dialog& dialog, HINSTANCE instance) {
         if (GetComboBoxInfo(box, &info) && info.hwndItem && info.hwndItem != box) {
             add(TTF_IDISHWND, reinterpret_cast<UINT_PTR>(info.hwndItem), RECT{});
         }
-        if (info.hwndList) SetWindowSubclass(info.hwndList, NoteClickInList, 0, reinterpret_cast<DWORD_PTR>(&dialog));
+        if (info.hwndList)
+            SetWindowSubclass(info.hwndList, NoteClickInList, 0, reinterpret_cast<DWORD_PTR>(&dialog.tips));
     }
 }
 
 void PlaceTips(const Dialog& dialog) {
-    if (!dialog.tips) return;
-    SendMessageW(dialog.tips, WM_SETFONT, reinterpret_cast<WPARAM>(dialog.songFont), TRUE);
+    if (!dialog.tips.control) return;
+    SendMessageW(dialog.tips.control, WM_SETFONT, reinterpret_cast<WPARAM>(dialog.fonts.song), TRUE);
     // A tooltip breaks its text at line breaks only once it has a maximum width; this one is far wider than any line
     // of the tips, so they break there and nowhere else.
-    SendMessageW(dialog.tips, TTM_SETMAXTIPWIDTH, 0, Scaled(400, dialog.dpi));
+    SendMessageW(dialog.tips.control, TTM_SETMAXTIPWIDTH, 0, Scaled(400, dialog.layout.dpi));
     for (const DesignControl& group : GroupControls) {
         TTTOOLINFOW tool{};
         tool.cbSize = sizeof(tool);
@@ -84,7 +89,7 @@ void PlaceTips(const Dialog& dialog) {
         tool.uId = static_cast<UINT_PTR>(group.id);
         GetWindowRect(GetDlgItem(dialog.window, group.id), &tool.rect);
         MapWindowPoints(nullptr, dialog.window, reinterpret_cast<POINT*>(&tool.rect), 2);
-        SendMessageW(dialog.tips, TTM_NEWTOOLRECTW, 0, reinterpret_cast<LPARAM>(&tool));
+        SendMessageW(dialog.tips.control, TTM_NEWTOOLRECTW, 0, reinterpret_cast<LPARAM>(&tool));
     }
 }
 
@@ -95,45 +100,46 @@ void FillTip(Dialog& dialog, NMTTDISPINFOW& request) {
         return SendDlgItemMessageW(dialog.window, box.id, CB_GETDROPPEDSTATE, 0, 0) != 0;
     });
     POINT pointer{};
-    if (dialog.listClosedAt && GetCursorPos(&pointer) &&
-        (pointer.x != dialog.listClosedAt->x || pointer.y != dialog.listClosedAt->y)) {
-        dialog.listClosedAt.reset();
+    if (dialog.tips.listClosedAt && GetCursorPos(&pointer) &&
+        (pointer.x != dialog.tips.listClosedAt->x || pointer.y != dialog.tips.listClosedAt->y)) {
+        dialog.tips.listClosedAt.reset();
     }
-    dialog.tipText = listDropped || dialog.listClosedAt
-                         ? std::wstring()
-                         : windows_text::Wide(TipOf(dialog, ToolControlId(dialog, request.uFlags, request.hdr.idFrom)));
-    request.lpszText = dialog.tipText.data();
+    dialog.tips.text =
+        listDropped || dialog.tips.listClosedAt
+            ? std::wstring()
+            : windows_text::Wide(TipOf(dialog, ToolControlId(dialog, request.uFlags, request.hdr.idFrom)));
+    request.lpszText = dialog.tips.text.data();
 }
 
 void RefreshOpenTip(Dialog& dialog) {
-    if (!dialog.tips || !IsWindowVisible(dialog.tips)) return;
+    if (!dialog.tips.control || !IsWindowVisible(dialog.tips.control)) return;
     wchar_t text[80] = {};
     TTTOOLINFOW tool{};
     tool.cbSize = sizeof(tool);
     tool.lpszText = text;
-    if (!SendMessageW(dialog.tips, TTM_GETCURRENTTOOLW, 0, reinterpret_cast<LPARAM>(&tool))) return;
+    if (!SendMessageW(dialog.tips.control, TTM_GETCURRENTTOOLW, 0, reinterpret_cast<LPARAM>(&tool))) return;
     if (TipOf(dialog, ToolControlId(dialog, tool.uFlags, tool.uId)).empty()) {
-        SendMessageW(dialog.tips, TTM_POP, 0, 0);
+        SendMessageW(dialog.tips.control, TTM_POP, 0, 0);
         return;
     }
     tool.lpszText = LPSTR_TEXTCALLBACKW;
-    SendMessageW(dialog.tips, TTM_UPDATETIPTEXTW, 0, reinterpret_cast<LPARAM>(&tool));
+    SendMessageW(dialog.tips.control, TTM_UPDATETIPTEXTW, 0, reinterpret_cast<LPARAM>(&tool));
 }
 
-void ListDroppedDown(const Dialog& dialog) {
-    if (dialog.tips) SendMessageW(dialog.tips, TTM_POP, 0, 0);
+void ListDroppedDown(const TipState& tips) {
+    if (tips.control) SendMessageW(tips.control, TTM_POP, 0, 0);
 }
 
-void ListClosed(Dialog& dialog, HWND box) {
-    if (!dialog.clickInList) return;
+void ListClosed(TipState& tips, HWND box) {
+    if (!tips.clickInList) return;
     COMBOBOXINFO info{};
     info.cbSize = sizeof(info);
     RECT list{};
-    if (!GetComboBoxInfo(box, &info) || !GetWindowRect(info.hwndList, &list) || !PtInRect(&list, *dialog.clickInList)) {
+    if (!GetComboBoxInfo(box, &info) || !GetWindowRect(info.hwndList, &list) || !PtInRect(&list, *tips.clickInList)) {
         return;
     }
-    dialog.listClosedAt = dialog.clickInList;
-    if (dialog.tips) SendMessageW(dialog.tips, TTM_POP, 0, 0);
+    tips.listClosedAt = tips.clickInList;
+    if (tips.control) SendMessageW(tips.control, TTM_POP, 0, 0);
 }
 
 }  // namespace converter_dialog

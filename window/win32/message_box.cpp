@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <string>
 
-#include "dialog_state.h"
+#include "dialog_units.h"
 #include "window_design.h"
 #include "windows_text.h"
 
