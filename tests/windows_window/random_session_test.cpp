@@ -4,6 +4,8 @@
 #include <optional>
 #include <random>
 
+#include "box_texts.h"
+#include "design_controls.h"
 #include "window_harness.h"
 #include "window_test_text.h"
 
@@ -95,17 +97,6 @@ private:
                                         reinterpret_cast<LPARAM>(Wide(text).c_str()));
         // Windows' search ignores case; the items have none, and the found one must be the text itself.
         return index >= 0 && window_.Item(id, static_cast<int>(index)) == text ? static_cast<int>(index) : -1;
-    }
-
-    // A number box's text as the window reads it for its list: at most nine ASCII digits.
-    static std::optional<int> Digits(std::u16string_view text) {
-        if (text.empty() || text.size() > 9) return std::nullopt;
-        int value = 0;
-        for (const char16_t c : text) {
-            if (c < u'0' || c > u'9') return std::nullopt;
-            value = value * 10 + (c - u'0');
-        }
-        return value;
     }
 
     void Act() {
@@ -252,18 +243,15 @@ private:
         EXPECT_TRUE(days == 0 || (days >= 28 && days <= 31)) << Where() << ": " << days << " days";
         if (step_ % 20 == 0) CheckWholeLists();
 
-        // The item a box shows is its current item.
+        // The item a box shows is its current item: the item its text stands for, as the form reads a box of its kind.
         for (const int id : Boxes) {
+            const window_design::BoxDesign* design = converter_dialog::BoxDesignOf(id);
+            ASSERT_NE(design, nullptr) << id;
             const std::u16string shown = window_.Shown(id);
             const int current = static_cast<int>(SendMessageW(window_.Control(id), CB_GETCURSEL, 0, 0));
-            int named = -1;
-            if (id == IDC_Combo1 || id == IDC_Combo3) {
-                named = Find(id, shown);
+            const int named = Find(id, converter_form::ItemTextStoodFor(design->kind, shown));
+            if (!design->editable) {
                 EXPECT_TRUE(current >= 0 ? window_.Item(id, current) == shown : named < 0) << Where() << ", box " << id;
-            } else if (id == IDC_Combo2) {
-                named = Find(id, shown.starts_with(u"闰") ? shown.substr(1) : shown);
-            } else if (const auto value = Digits(shown)) {
-                named = Find(id, window_test_text::Number(*value));
             }
             if (named >= 0) {
                 EXPECT_EQ(current, named) << Where() << ", box " << id << " shows " << Wide(shown).size() << " units";
