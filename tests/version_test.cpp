@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <ostream>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -31,6 +32,11 @@ struct History {
     const char* path;
     const char* newestVersion;  // a pattern whose first group is the version
 };
+
+// A failure names the history, not its bytes.
+void PrintTo(const History& history, std::ostream* out) {
+    *out << history.name;
+}
 
 class ReleaseHistory : public testing::TestWithParam<History> {};
 
