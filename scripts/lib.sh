@@ -111,4 +111,16 @@ configure() {
     cmake -S "$root_dir" -B "$build_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
 }
 
+# project_version BUILD_DIR: the project's version (CMakeLists.txt's project()) as CMake configured that build with
+# it, the one version the packages' names, the installer and the program's resources are made from.
+project_version() {
+    local version
+    version="$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$1/CMakeCache.txt" 2>/dev/null)"
+    if [ -z "$version" ]; then
+        echo "$1 is no configured build of the project: it gives no version" >&2
+        return 1
+    fi
+    echo "$version"
+}
+
 jobs="$(nproc 2>/dev/null || echo 2)"

@@ -1,7 +1,9 @@
 ; The Windows installer: installs 岚舟阴阳历转换 for the current user, without administrator rights, with a Start-menu
-; entry and an entry under Apps; its uninstaller removes all of it. makensis gets /DEXE=, /DICON=, /DOUTFILE=, and
-; /DUNINSTALLER_KIB= (the uninstaller's size, which the directory page counts in; scripts/package measures it in a
-; first pass, with /DUNINSTALLER_COPY= where the uninstaller is copied to).
+; entry and an entry under Apps; its uninstaller removes all of it. makensis gets /DEXE=, /DICON=, /DOUTFILE=,
+; /DVERSION= (the project's version, as CMakeLists.txt's project() gives it, and which scripts/package reads from the
+; build), /DVERSION_NUMBERS= (the same as the four numbers Windows writes a version in) and /DUNINSTALLER_KIB= (the uninstaller's
+; size, which the directory page counts in; scripts/package measures it in a first pass, with /DUNINSTALLER_COPY=
+; where the uninstaller is copied to).
 ; The program is 64-bit, and so is the installer: it runs where the program runs.
 Target amd64-unicode
 RequestExecutionLevel user
@@ -13,7 +15,12 @@ ManifestDPIAware true
 
 !define NAME "岚舟阴阳历转换"
 !define PUBLISHER "岚舟"
-!define VERSION "1.0"
+!ifndef VERSION
+    !error "makensis needs /DVERSION=, the project's version"
+!endif
+!ifndef VERSION_NUMBERS
+    !error "makensis needs /DVERSION_NUMBERS=, the project's version as four numbers"
+!endif
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\LunarConverter"
 ; The Start-menu entry's name before the product's name was the whole one: an update takes it away.
 !define OLD_SHORTCUT "阴阳历转换"
@@ -79,7 +86,7 @@ ShowInstDetails show
 !insertmacro MUI_UNPAGE_INSTFILES
 !insertmacro MUI_LANGUAGE "SimpChinese"
 
-VIProductVersion "1.0.0.0"
+VIProductVersion "${VERSION_NUMBERS}"
 VIAddVersionKey /LANG=${LANG_SIMPCHINESE} "ProductName" "${NAME}"
 VIAddVersionKey /LANG=${LANG_SIMPCHINESE} "CompanyName" "${PUBLISHER}"
 VIAddVersionKey /LANG=${LANG_SIMPCHINESE} "FileDescription" "${NAME} ${VERSION} 安装程序"

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "dialog_fonts.h"
+#include "dialog_template.h"
 #include "window_harness.h"
 
 namespace {
@@ -16,57 +17,68 @@ RECT PlaceInClient(HWND dialog, HWND control) {
     return place;
 }
 
+// The places the program's own template gives its controls (converter_dialog.rc as the program loads it, through
+// dialog_template.h): pixels at 96 dpi, where the window must show them.
 TEST(WindowsWindow, LayoutIsTheDesignsInPixelsAt96Dpi) {
     Window window;
     window.Open(std::chrono::year{2014} / 10 / 24);
     ASSERT_EQ(GetDpiForWindow(window.dialog), 96U);
+    const std::optional<converter_dialog::DialogTemplate> design =
+        converter_dialog::LoadDialogTemplate(GetModuleHandleW(nullptr));
+    ASSERT_TRUE(design) << "the program's dialog template cannot be read";
     RECT client{};
     GetClientRect(window.dialog, &client);
-    EXPECT_EQ(client.right, 238);
-    EXPECT_EQ(client.bottom, 191);
+    EXPECT_EQ(client.right, design->layout.client.cx);
+    EXPECT_EQ(client.bottom, design->layout.client.cy);
     EXPECT_EQ(TextOf(window.dialog), L"岚舟阴阳历转换 1.0 ");
     const auto style = GetWindowLongW(window.dialog, GWL_STYLE);
     EXPECT_FALSE(style & WS_MAXIMIZEBOX);
     EXPECT_FALSE(style & WS_THICKFRAME);
     EXPECT_TRUE(style & WS_MINIMIZEBOX);
 
-    struct Place {
+    // Every control of the window, and the text it shows; a box's is the day's.
+    struct Shown {
         int id;
-        RECT rect;  // left, top, right, bottom in client pixels
         const wchar_t* text;
     };
-    const Place places[] = {
-        {IDC_Frame1, {2, 5, 226, 64}, L"请选择阳历日期"},
-        {IDC_Cbl_Year, {14, 27, 64, 47}, nullptr},
-        {IDC_Label3, {67, 32, 88, 51}, L"年"},
-        {IDC_Cbl_Month, {85, 27, 128, 47}, nullptr},
-        {IDC_Label4, {128, 32, 143, 56}, L"月"},
-        {IDC_Cbl_day, {142, 27, 191, 47}, nullptr},
-        {IDC_Label7, {194, 32, 206, 44}, L"日"},
-        {IDC_Command2, {116, 68, 207, 94}, L"阳历转阴历"},
-        {IDC_Frame2, {5, 99, 229, 158}, L"请选择阴历日期"},
-        {IDC_Combo1, {13, 121, 63, 141}, nullptr},
-        {IDC_Label2_0, {66, 125, 78, 137}, L"年"},
-        {IDC_Combo2, {80, 121, 126, 141}, nullptr},
-        {IDC_Label2_1, {127, 125, 142, 149}, L"月"},
-        {IDC_Combo3, {141, 122, 196, 142}, nullptr},
-        {IDC_Command1, {116, 163, 207, 189}, L"阴历转阳历"},
+    const Shown controls[] = {
+        {IDC_Frame1, L"请选择阳历日期"},
+        {IDC_Cbl_Year, nullptr},
+        {IDC_Label3, L"年"},
+        {IDC_Cbl_Month, nullptr},
+        {IDC_Label4, L"月"},
+        {IDC_Cbl_day, nullptr},
+        {IDC_Label7, L"日"},
+        {IDC_Command2, L"阳历转阴历"},
+        {IDC_Frame2, L"请选择阴历日期"},
+        {IDC_Combo1, nullptr},
+        {IDC_Label2_0, L"年"},
+        {IDC_Combo2, nullptr},
+        {IDC_Label2_1, L"月"},
+        {IDC_Combo3, nullptr},
+        {IDC_Command1, L"阴历转阳历"},
     };
-    for (const Place& place : places) {
-        SCOPED_TRACE(place.id);
-        const RECT shown = PlaceInClient(window.dialog, window.Control(place.id));
-        EXPECT_EQ(shown.left, place.rect.left);
-        EXPECT_EQ(shown.top, place.rect.top);
-        EXPECT_EQ(shown.bottom, place.rect.bottom);
-        if (ClassOf(window.Control(place.id)) == L"ComboBox") {
+    EXPECT_EQ(design->layout.controls.size(), std::size(controls)) << "the template holds controls not checked here";
+    for (const Shown& control : controls) {
+        SCOPED_TRACE(control.id);
+        const auto designed = design->layout.controls.find(control.id);
+        ASSERT_NE(designed, design->layout.controls.end()) << "the template has no control " << control.id;
+        // The template's RECT holds left, top, width and height.
+        const RECT& place = designed->second;
+        const RECT expected{place.left, place.top, place.left + place.right, place.top + place.bottom};
+        const RECT shown = PlaceInClient(window.dialog, window.Control(control.id));
+        EXPECT_EQ(shown.left, expected.left);
+        EXPECT_EQ(shown.top, expected.top);
+        EXPECT_EQ(shown.bottom, expected.bottom);
+        if (ClassOf(window.Control(control.id)) == L"ComboBox") {
             // A box may grow by a pixel or two where the face in use needs them for its widest text.
-            EXPECT_GE(shown.right, place.rect.right);
-            EXPECT_LE(shown.right, place.rect.right + 2);
+            EXPECT_GE(shown.right, expected.right);
+            EXPECT_LE(shown.right, expected.right + 2);
         } else {
-            EXPECT_EQ(shown.right, place.rect.right);
+            EXPECT_EQ(shown.right, expected.right);
         }
-        if (place.text) {
-            EXPECT_EQ(TextOf(window.Control(place.id)), place.text);
+        if (control.text) {
+            EXPECT_EQ(TextOf(window.Control(control.id)), control.text);
         }
     }
 }
