@@ -29,6 +29,14 @@ std::u16string LunarMonthText(int month, bool leap) {
     return text += lc::LunarMonthName(month);
 }
 
+std::optional<int> ReadLunarDay(std::u16string_view text) {
+    return lc::LunarDayNumber(text);
+}
+
+std::u16string LunarDayText(int day) {
+    return std::u16string(lc::LunarDayName(day));
+}
+
 std::u16string ItemTextStoodFor(window_design::BoxKind kind, std::u16string_view text) {
     switch (kind) {
         case window_design::BoxKind::Number: {

@@ -23,6 +23,10 @@ struct ShownLunarMonth {
 std::optional<ShownLunarMonth> ReadLunarMonth(std::u16string_view text);
 std::u16string LunarMonthText(int month, bool leap);  // "闰九"
 
+// A lunar day box: the day's name ("初一" is 1).
+std::optional<int> ReadLunarDay(std::u16string_view text);
+std::u16string LunarDayText(int day);
+
 // The item's text a box's text stands for: a number box's number in plain digits ("05" is item "5"), a lunar
 // month's name also for a leap month ("闰九" and "十二" are "九" and "二"), a day name itself; empty for none.
 std::u16string ItemTextStoodFor(window_design::BoxKind kind, std::u16string_view text);

@@ -29,7 +29,7 @@ std::vector<std::u16string> DayNumbers(int days) {
 const std::vector<std::u16string>& LunarDayNameList() {
     static const std::vector<std::u16string> names = [] {
         std::vector<std::u16string> list;
-        for (int day = 1; day <= 30; ++day) list.emplace_back(lc::LunarDayName(day));
+        for (int day = 1; day <= 30; ++day) list.push_back(LunarDayText(day));
         return list;
     }();
     return names;
@@ -53,7 +53,7 @@ std::u16string WithSecondLine(std::u16string firstLine, std::u16string_view seco
 // no month or no day.
 std::u16string_view ShownFestival(int year, std::u16string_view monthText, std::u16string_view dayText) {
     const auto month = ReadLunarMonth(monthText);
-    const auto day = lc::LunarDayNumber(dayText);
+    const auto day = ReadLunarDay(dayText);
     if (!month || !day) return {};
     return lc::LunarFestivalName(year, month->month, *day, month->leap);
 }
@@ -167,7 +167,7 @@ void ConverterForm::LoadLists(std::chrono::year_month_day today) {
     std::vector<std::u16string> solarMonths, lunarMonths;
     for (std::size_t m = 1; m <= 12; ++m) {
         solarMonths.push_back(lc::MonthLabels.at(m));
-        lunarMonths.emplace_back(lc::LunarMonthName(static_cast<int>(m)));
+        lunarMonths.push_back(LunarMonthText(static_cast<int>(m), false));
     }
     boxes_.Cbl_Month.ReplaceItems(solarMonths);
     boxes_.Combo2.ReplaceItems(lunarMonths);
@@ -225,7 +225,7 @@ void ConverterForm::SelectLunarMonth(int index) {
 // year, which may be one outside the list (1899).
 void ConverterForm::ShowLunarDate(const lc::LunarDate& date) {
     ShowWithItem(boxes_.Combo2, LunarMonthText(date.month, date.leap), date.month - 1);
-    boxes_.Combo3.ShowText(lc::LunarDayName(date.day));
+    boxes_.Combo3.ShowText(LunarDayText(date.day));
     boxes_.Combo1.ShowText(NumberText(date.year));
 }
 
