@@ -6,6 +6,7 @@
 #include <cctype>
 #include <memory>
 
+#include "box_texts.h"
 #include "converter_form.h"
 #include "lunar_calendar.h"
 #include "window_cases.h"
@@ -334,6 +335,49 @@ TEST(ConverterForm, AConversionPutsEachListOnTheItemItShows) {
         EXPECT_EQ(written[1]->CurrentIndex(), row.monthItem);
         EXPECT_EQ(written[2]->CurrentIndex(), row.dayItem);
     }
+}
+
+// What a box's text stands for, by the kind of box: the item its list goes on from and its group's tip reads.
+TEST(BoxTexts, EachKindReadsItsText) {
+    using window_design::BoxKind;
+    struct Row {
+        BoxKind kind;
+        std::u16string_view text, item;
+    };
+    // clang-format off
+    const Row rows[] = {
+        {BoxKind::Number, u"2014", u"2014"},
+        {BoxKind::Number, u"05", u"5"},
+        {BoxKind::Number, u"0000000005", u"5"},
+        {BoxKind::Number, u"+5", u""},  // a sign is no digit of a date
+        {BoxKind::Number, u"-4", u""},
+        {BoxKind::Number, u"99999999999999999999", u"1000000000000"},  // past every list, not another number
+        {BoxKind::Number, u"２０１４", u""},
+        {BoxKind::Number, u"", u""},
+        {BoxKind::LunarMonth, u"九", u"九"},
+        {BoxKind::LunarMonth, u"闰九", u"九"},
+        {BoxKind::LunarMonth, u"十二", u"二"},  // the last character names the month
+        {BoxKind::LunarMonth, u"闰十二", u"二"},
+        {BoxKind::LunarMonth, u"十二月", u""},
+        {BoxKind::LunarMonth, u"闰", u""},
+        {BoxKind::LunarMonth, u"", u""},
+        {BoxKind::LunarDayName, u"初一", u"初一"},
+        {BoxKind::LunarDayName, u"", u""},
+    };
+    // clang-format on
+    for (const Row& row : rows) {
+        EXPECT_EQ(converter_form::ItemTextStoodFor(row.kind, row.text), row.item) << lunar_calendar::ToUtf8(row.text);
+    }
+
+    // The leap marker before the month's name makes it the leap month.
+    const auto leap = converter_form::ReadLunarMonth(u"闰十二");
+    ASSERT_TRUE(leap);
+    EXPECT_EQ(leap->month, 2);
+    EXPECT_TRUE(leap->leap);
+    const auto common = converter_form::ReadLunarMonth(u"冬");
+    ASSERT_TRUE(common);
+    EXPECT_EQ(common->month, 11);
+    EXPECT_FALSE(common->leap);
 }
 
 }  // namespace

@@ -197,6 +197,7 @@ inline const std::vector<WindowCase>& Cases() {
         ToLunar("a month past 16 bits", G(u"2014", u"65537", u"24"), {}, 0),
         ToLunar("a month past 32 bits", G(u"2014", u"4294967298", u"24"), {}, 0),
         ToLunar("a Chinese month", G(u"2014", u"十二", u"24"), {}, 0),
+        ToLunar("a month with a sign", G(u"2014", u"+5", u"24"), {}, 0),
 
         ToSolar("from a leap ninth month", G(u"2014", u"闰九", u"初一"), G(u"2014", u"10", u"24"), u"闰九", 31),
         ToSolar("from the tenth month", G(u"2014", u"十", u"初一"), G(u"2014", u"11", u"22"), u"十", 30),

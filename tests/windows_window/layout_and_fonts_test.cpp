@@ -3,7 +3,7 @@
 #include <cstdlib>
 
 #include "dialog_fonts.h"
-#include "dialog_template.h"
+#include "layout_file.h"
 #include "window_harness.h"
 
 namespace {
@@ -17,55 +17,55 @@ RECT PlaceInClient(HWND dialog, HWND control) {
     return place;
 }
 
-// The places the program's own template gives its controls (converter_dialog.rc as the program loads it, through
-// dialog_template.h): pixels at 96 dpi, where the window must show them.
+// The places the dialog's layout file gives its controls (converter_dialog.rc, read as the layout test reads it,
+// apart from the program's own reading): pixels at 96 dpi, where the window must show them.
 TEST(WindowsWindow, LayoutIsTheDesignsInPixelsAt96Dpi) {
+    const layout_files::Layout design = layout_files::ReadRc(LUNAR_RC_FILE);
+    for (const std::string& problem : design.problems) ADD_FAILURE() << LUNAR_RC_FILE << ": " << problem;
+    ASSERT_TRUE(design.problems.empty() && design.client);
     Window window;
     window.Open(std::chrono::year{2014} / 10 / 24);
     ASSERT_EQ(GetDpiForWindow(window.dialog), 96U);
-    const std::optional<converter_dialog::DialogTemplate> design =
-        converter_dialog::LoadDialogTemplate(GetModuleHandleW(nullptr));
-    ASSERT_TRUE(design) << "the program's dialog template cannot be read";
     RECT client{};
     GetClientRect(window.dialog, &client);
-    EXPECT_EQ(client.right, design->layout.client.cx);
-    EXPECT_EQ(client.bottom, design->layout.client.cy);
+    EXPECT_EQ(client.right, design.client->first);
+    EXPECT_EQ(client.bottom, design.client->second);
     EXPECT_EQ(TextOf(window.dialog), L"岚舟阴阳历转换 1.0 ");
     const auto style = GetWindowLongW(window.dialog, GWL_STYLE);
     EXPECT_FALSE(style & WS_MAXIMIZEBOX);
     EXPECT_FALSE(style & WS_THICKFRAME);
     EXPECT_TRUE(style & WS_MINIMIZEBOX);
 
-    // Every control of the window, and the text it shows; a box's is the day's.
+    // Every control of the window by its name in the layout file, and the text it shows; a box's is the day's.
     struct Shown {
         int id;
+        const char* name;
         const wchar_t* text;
     };
     const Shown controls[] = {
-        {IDC_Frame1, L"请选择阳历日期"},
-        {IDC_Cbl_Year, nullptr},
-        {IDC_Label3, L"年"},
-        {IDC_Cbl_Month, nullptr},
-        {IDC_Label4, L"月"},
-        {IDC_Cbl_day, nullptr},
-        {IDC_Label7, L"日"},
-        {IDC_Command2, L"阳历转阴历"},
-        {IDC_Frame2, L"请选择阴历日期"},
-        {IDC_Combo1, nullptr},
-        {IDC_Label2_0, L"年"},
-        {IDC_Combo2, nullptr},
-        {IDC_Label2_1, L"月"},
-        {IDC_Combo3, nullptr},
-        {IDC_Command1, L"阴历转阳历"},
+        {IDC_Frame1, "Frame1", L"请选择阳历日期"},
+        {IDC_Cbl_Year, "Cbl_Year", nullptr},
+        {IDC_Label3, "Label3", L"年"},
+        {IDC_Cbl_Month, "Cbl_Month", nullptr},
+        {IDC_Label4, "Label4", L"月"},
+        {IDC_Cbl_day, "Cbl_day", nullptr},
+        {IDC_Label7, "Label7", L"日"},
+        {IDC_Command2, "Command2", L"阳历转阴历"},
+        {IDC_Frame2, "Frame2", L"请选择阴历日期"},
+        {IDC_Combo1, "Combo1", nullptr},
+        {IDC_Label2_0, "Label2_0", L"年"},
+        {IDC_Combo2, "Combo2", nullptr},
+        {IDC_Label2_1, "Label2_1", L"月"},
+        {IDC_Combo3, "Combo3", nullptr},
+        {IDC_Command1, "Command1", L"阴历转阳历"},
     };
-    EXPECT_EQ(design->layout.controls.size(), std::size(controls)) << "the template holds controls not checked here";
+    EXPECT_EQ(design.controls.size(), std::size(controls)) << "the layout file holds controls not checked here";
     for (const Shown& control : controls) {
-        SCOPED_TRACE(control.id);
-        const auto designed = design->layout.controls.find(control.id);
-        ASSERT_NE(designed, design->layout.controls.end()) << "the template has no control " << control.id;
-        // The template's RECT holds left, top, width and height.
-        const RECT& place = designed->second;
-        const RECT expected{place.left, place.top, place.left + place.right, place.top + place.bottom};
+        SCOPED_TRACE(control.name);
+        const auto designed = design.controls.find(control.name);
+        ASSERT_NE(designed, design.controls.end()) << "the layout file has no control " << control.name;
+        const layout_files::Place& place = designed->second.place;
+        const RECT expected{place.left, place.top, place.left + place.width, place.top + place.height};
         const RECT shown = PlaceInClient(window.dialog, window.Control(control.id));
         EXPECT_EQ(shown.left, expected.left);
         EXPECT_EQ(shown.top, expected.top);

@@ -190,10 +190,10 @@ void ConverterForm::RefillSolarDayList() {
 
 void ConverterForm::RefillSolarDayList(std::u16string_view yearText, std::u16string_view monthText,
                                        std::u16string_view shownDay) {
-    // A year or month that is no number, or no month, leaves the list empty. The days of a month are the proleptic
-    // calendar's for any year, a negative one too.
+    // A year or month that is no number, or no month, leaves the list empty. The month is read as the conversion
+    // reads it ("+5" is none); the days of a month are the proleptic calendar's for any year, a negative one too.
     const auto year = ReadCalendarNumber(yearText, true);
-    const auto month = ReadCalendarNumber(monthText, true);
+    const auto month = ReadCalendarNumber(monthText, false);
     const int days = year && month ? lc::SolarMonthLength(*year, *month) : 0;
     boxes_.Cbl_day.ReplaceItems(DayNumbers(days));
     Show(boxes_.Cbl_day, shownDay);

@@ -36,7 +36,9 @@ struct Dialog {
         if (largeIcon) DestroyIcon(largeIcon);
     }
 
+    // The box of that control; none for any other, and for no control (the dialog's Enter and Escape come from none).
     Win32FormBox* BoxOf(HWND control) const {
+        if (!control) return nullptr;
         for (Win32FormBox* box :
              {Cbl_Year.get(), Cbl_Month.get(), Cbl_day.get(), Combo1.get(), Combo2.get(), Combo3.get()}) {
             if (box && box->Handle() == control) return box;
