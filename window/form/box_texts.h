@@ -1,5 +1,8 @@
-// What a box's text means, by the kind of box the design says it is (window_design::BoxKind): one reader and one
-// writer for each kind, which the form's handlers, its lists, its tips and its conversions all go by.
+// What a box's text means, by the kind of box the design says it is (window_design::BoxKind), and how the form
+// writes each kind. A number is read as the engine reads a typed one (lunar_calendar::ReadTypedNumber), and as a
+// date's field, without a sign (ReadDateField), wherever it stands for a date: the item a box stands for, the tips,
+// the conversion (ReadSolarDate) and the month of the day list; only a year's sign counts, for a month's days and
+// for a step from outside the list. A lunar month is named by its last character everywhere.
 #pragma once
 
 #include <optional>
@@ -10,7 +13,7 @@
 
 namespace converter_form {
 
-// A number box: a typed number (lunar_calendar::ReadTypedNumber), written in plain digits.
+// A number box's text: the number in plain digits.
 std::u16string NumberText(long long value);
 // A day as the solar day box shows a converted date's: two digits ("05").
 std::u16string TwoDigitText(int value);

@@ -16,8 +16,8 @@ struct Dialog;
 // carries anything. (WM_APP + 3 and + 4 are the commands', in dialog_commands.h.)
 // Posted by OnInitDialog: the tooltip control is made once the window is on the screen (AddTips).
 inline constexpr UINT AddTipsMessage = WM_APP + 1;
-// Posted by OnCommand as a box steps or is edited, or a button is clicked: the open tip follows once the box shows
-// the item (RefreshOpenTip).
+// Posted by OnCommand as a box steps or is edited, or a button is clicked (by the notification's code, from whichever
+// control): the open tip follows once the box shows the item (RefreshOpenTip).
 inline constexpr UINT RefreshTipMessage = WM_APP + 2;
 
 // The tooltip control, the text of the tip open, and where no tip may open now.
