@@ -86,44 +86,28 @@ std::u16string TextOrEmpty(MakeText&& makeText) noexcept {
     }
 }
 
-// A run of ASCII digits from `next` on, read as a number that stops growing at Saturation: larger than any
-// field of a date we convert, and far from overflow. Leaves `next` after the run; gives -1 where no digit stands.
-constexpr int Saturation = 99999;
-constexpr int ReadDigits(const char16_t*& next, const char16_t* end) {
-    const char16_t* const start = next;
-    int value = 0;
-    for (unsigned digit = 0; next != end && (digit = static_cast<unsigned>(*next) - u'0') <= 9; ++next) {
-        if (value < Saturation) value = value * 10 + static_cast<int>(digit);
+// The date three date fields name, years 0-9999; none where a field is none.
+std::optional<year_month_day> SolarDateOf(std::optional<long long> year, std::optional<long long> month,
+                                          std::optional<long long> day) {
+    if (!year || !month || !day || *year > 9999 || *month < 1 || *month > 12 || *day < 1 || *day > 31) {
+        return std::nullopt;
     }
-    return next == start ? -1 : std::min(value, Saturation);
-}
-
-// A whole text as one date field, saturated at Saturation; -1 where it is anything else.
-int ReadField(std::u16string_view text) {
-    const auto value = ReadDateField(text);
-    return value ? static_cast<int>(std::min<long long>(*value, Saturation)) : -1;
-}
-
-// The date three read fields name, years 0-9999.
-std::optional<year_month_day> SolarDateOf(int year, int month, int day) {
-    if (year < 0 || year > 9999 || month < 1 || month > 12 || day < 1 || day > 31) return std::nullopt;
-    const year_month_day date{std::chrono::year{year}, std::chrono::month{static_cast<unsigned>(month)},
-                              std::chrono::day{static_cast<unsigned>(day)}};
+    const year_month_day date{std::chrono::year{static_cast<int>(*year)},
+                              std::chrono::month{static_cast<unsigned>(*month)},
+                              std::chrono::day{static_cast<unsigned>(*day)}};
     if (!date.ok()) return std::nullopt;
     return date;
 }
 
-// "year month day": three runs of digits separated by single spaces.
+// "year month day": three date fields separated by single spaces.
 std::optional<year_month_day> ReadSolarText(std::u16string_view text) {
-    const char16_t* next = text.data();
-    const char16_t* const end = next + text.size();
-    const int year = ReadDigits(next, end);
-    if (next == end || *next++ != u' ') return std::nullopt;
-    const int month = ReadDigits(next, end);
-    if (next == end || *next++ != u' ') return std::nullopt;
-    const int day = ReadDigits(next, end);
-    if (next != end) return std::nullopt;
-    return SolarDateOf(year, month, day);
+    const auto monthStart = text.find(u' ');
+    if (monthStart == std::u16string_view::npos) return std::nullopt;
+    const auto dayStart = text.find(u' ', monthStart + 1);
+    if (dayStart == std::u16string_view::npos) return std::nullopt;
+    return SolarDateOf(ReadDateField(text.substr(0, monthStart)),
+                       ReadDateField(text.substr(monthStart + 1, dayStart - monthStart - 1)),
+                       ReadDateField(text.substr(dayStart + 1)));
 }
 
 // Solar to lunar over a table of year layouts.
@@ -155,7 +139,7 @@ std::optional<long long> ReadDateField(std::u16string_view text) noexcept {
 
 std::optional<year_month_day> ReadSolarDate(std::u16string_view year, std::u16string_view month,
                                             std::u16string_view day) noexcept {
-    return SolarDateOf(ReadField(year), ReadField(month), ReadField(day));
+    return SolarDateOf(ReadDateField(year), ReadDateField(month), ReadDateField(day));
 }
 
 std::u16string SolarToLunar(std::u16string_view solarDate) noexcept {
