@@ -115,7 +115,8 @@ void ConverterForm::ItemChosen(FormBox& box) noexcept {
     Guarded([&] {
         const window_design::BoxDesign* design = DesignOf(box);
         if (!design || !design->choosingFitsDays) return;
-        // Windows tells of the choice before it writes the item into the box; the Click reads the box's text.
+        // A toolkit may tell of the choice before it writes the item into the box (Windows does); the Click reads the
+        // box's text.
         if (const int chosen = box.CurrentIndex(); chosen >= 0) box.SelectItem(chosen);
         FitDaysToChosenMonth(box);
     });
