@@ -101,8 +101,9 @@ struct Floor {
         for (int year = lc::FirstTableYear; year <= lc::LastTableYear; ++year) {
             for (std::int16_t month = 1; month <= 12; ++month) {
                 for (const bool leap : {false, true}) {
-                    const sys_days start{*lc::ToSolar({year, month, leap, 1})};
-                    if (leap && start == sys_days{*lc::ToSolar({year, month, false, 1})}) continue;
+                    const lc::ToSolarResult first = lc::ToSolar({year, month, leap, 1});
+                    if (!first) continue;  // a leap month the year does not have
+                    const sys_days start{*first};
                     if (year != previousYear) {
                         firstMonthOfYear.push_back(static_cast<int>(monthStart.size()));
                         previousYear = year;
@@ -197,7 +198,7 @@ void EngineSolarTermName(benchmark::State& state, const std::vector<year_month_d
 
 void EngineLunarFestivalName(benchmark::State& state, const std::vector<LunarArgs>& inputs) {
     for (auto _ : state) {
-        for (const auto& d : inputs) benchmark::DoNotOptimize(lc::LunarFestivalName(d.year, d.month, d.day, d.leap));
+        for (const auto& d : inputs) benchmark::DoNotOptimize(lc::LunarFestivalName({d.year, d.month, d.leap, d.day}));
     }
     SetConversions(state, inputs.size());
 }

@@ -137,7 +137,19 @@ std::u16string_view SolarTermName(std::chrono::year_month_day date) noexcept {
     return {};
 }
 
-std::u16string_view LunarFestivalName(int year, int month, int day, bool leap) noexcept {
+std::optional<std::chrono::year_month_day> SolarTermDate(int year, int index) noexcept {
+    if (year < FirstSolarYear || year > LastTableYear || index < 0 || index >= 24) return std::nullopt;
+    const auto term = static_cast<std::size_t>(index);
+    const std::size_t month = term / 2;  // 0-11: Gregorian month month + 1 holds terms 2 * month and 2 * month + 1
+    const std::uint64_t entry = SolarTermTable[static_cast<std::size_t>(year - FirstSolarYear)];
+    const auto digit = static_cast<unsigned>(entry >> (4 * (11 - month))) & 0xF;
+    const unsigned offset = term % 2 == 0 ? digit >> 2 : digit & 3;
+    return std::chrono::year{year} / std::chrono::month{static_cast<unsigned>(month + 1)} /
+           std::chrono::day{SolarTermFirstDays[term] + offset};
+}
+
+std::u16string_view LunarFestivalName(const LunarDate& date) noexcept {
+    const auto [year, month, leap, day] = date;
     // A festival is kept on the regular month; the leap month that follows it has none.
     if (leap || !ToSolar({year, month, false, day})) return {};
     // 除夕 is the last day of 腊月, the day after which the month has none.

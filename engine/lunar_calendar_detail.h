@@ -174,6 +174,15 @@ constexpr std::optional<LunarDate> ToLunar(const YearLayouts& layouts, std::chro
                      dayOfYear - layout.monthStart[position] + 1};
 }
 
+// Where the month of a lunar year stands among its months (the leap month right after the regular month it follows);
+// nothing for a leap month the year does not have. month is 1-12.
+constexpr std::optional<std::size_t> MonthPosition(const YearLayout& layout, int month, bool leap) noexcept {
+    const int leapMonth = layout.leapMonth;
+    if (leap && leapMonth != month) return std::nullopt;
+    // A leap month that follows an earlier month stands before this one.
+    return static_cast<std::size_t>(month - 1 + (leapMonth > 0 && (month > leapMonth || leap)));
+}
+
 // ToSolar over a table of year layouts: a lookup and an addition.
 constexpr ToSolarResult ToSolar(const YearLayouts& layouts, const LunarDate& date) noexcept {
     if (date.month < 1 || date.month > 12 || date.day < 1 || date.day > MaxLunarMonthDays) {
@@ -181,13 +190,10 @@ constexpr ToSolarResult ToSolar(const YearLayouts& layouts, const LunarDate& dat
     }
     if (date.year < FirstTableYear || date.year > LastTableYear) return ToSolarError::OutOfRange;
     const YearLayout& layout = layouts[static_cast<std::size_t>(date.year - FirstTableYear)];
-    // The leap choice counts only where the year's leap month follows this month; a leap month that follows an
-    // earlier month stands before this one.
-    const int leap = layout.leapMonth;
-    const bool leapMonth = date.leap && leap == date.month;
-    const auto position = static_cast<std::size_t>(date.month - 1 + (leap > 0 && (date.month > leap || leapMonth)));
-    if (date.day > layout.MonthLength(position)) return ToSolarError::DayBeyondMonth;
-    return std::chrono::sys_days{std::chrono::days{layout.newYear + layout.monthStart[position] + date.day - 1}};
+    const auto position = MonthPosition(layout, date.month, date.leap);
+    if (!position) return ToSolarError::NoSuchLeapMonth;
+    if (date.day > layout.MonthLength(*position)) return ToSolarError::DayBeyondMonth;
+    return std::chrono::sys_days{std::chrono::days{layout.newYear + layout.monthStart[*position] + date.day - 1}};
 }
 
 // SolarToLunar (lunar_calendar.h) over another year table: the same reading, the same conversion over the table
