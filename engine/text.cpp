@@ -69,8 +69,18 @@ std::optional<int> ReadDay(std::u16string_view text) {
 std::u16string ToText(const LunarDate& date) {
     const std::u16string_view month = LunarMonthName(date.month), day = LunarDayName(date.day);
     if (month.empty() || day.empty()) return {};
-    const std::string year = std::to_string(date.year);
-    std::u16string text(year.begin(), year.end());
+    // The year's digits, written backwards from its last; as unsigned, INT_MIN's magnitude too. (Not std::to_string,
+    // whose digit table a shared library would export.)
+    char16_t digits[10];
+    std::size_t count = 0;
+    for (unsigned rest = date.year < 0 ? 0U - static_cast<unsigned>(date.year) : static_cast<unsigned>(date.year);
+         count == 0 || rest > 0; rest /= 10) {
+        digits[count++] = static_cast<char16_t>(u'0' + rest % 10);
+    }
+    std::u16string text;
+    text.reserve(count + 8);
+    if (date.year < 0) text += u'-';
+    for (std::size_t i = count; i > 0; --i) text += digits[i - 1];
     text += YearSuffix;
     if (date.leap) text += LeapMarker;
     text += month;

@@ -67,8 +67,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Require(!typed || *typed == *date);
     // The month's length where the year has it, and the anniversary in that year: the month the window converts,
     // its last day where it is shorter.
+    const auto& months = reference::Reference().months;
+    const auto listed = months.find({year, month, leapChosen});
     Require(lunar_calendar::MonthLength(year, month, leapChosen) ==
-            (inRange && !noSuchLeapMonth ? std::optional(converted->days) : std::nullopt));
+            (listed != months.end() ? std::optional(listed->second.days) : std::nullopt));
     const auto anniversary = lunar_calendar::AnniversaryIn(year, {0, month, leapChosen, day});
     Require(anniversary.has_value() == inRange);
     Require(!anniversary || std::chrono::sys_days{*anniversary} ==
