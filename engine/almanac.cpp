@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <optional>
 
+#include "lunar_calendar_detail.h"
+
 namespace lunar_calendar {
 
 namespace {
@@ -149,13 +151,18 @@ std::optional<std::chrono::year_month_day> SolarTermDate(int year, int index) no
 }
 
 std::u16string_view LunarFestivalName(const LunarDate& date) noexcept {
-    const auto [year, month, leap, day] = date;
     // A festival is kept on the regular month; the leap month that follows it has none.
-    if (leap || !ToSolar({year, month, false, day})) return {};
-    // 除夕 is the last day of 腊月, the day after which the month has none.
-    if (month == 12 && !ToSolar({year, month, false, day + 1})) return NewYearsEveName;
+    if (date.leap || date.month < 1 || date.month > 12 || date.day < 1 || date.year < FirstTableYear ||
+        date.year > LastTableYear) {
+        return {};
+    }
+    const detail::YearLayout& layout = detail::TableLayouts[static_cast<std::size_t>(date.year - FirstTableYear)];
+    const int length = layout.MonthLength(detail::MonthPosition(layout, date.month, false));
+    if (date.day > length) return {};
+    // 除夕 is the last day of 腊月, 廿九 or 三十.
+    if (date.month == 12 && date.day == length) return NewYearsEveName;
     for (const LunarFestival& festival : LunarFestivals) {
-        if (festival.month == month && festival.day == day) return festival.name;
+        if (festival.month == date.month && festival.day == date.day) return festival.name;
     }
     return {};
 }

@@ -69,9 +69,8 @@ std::optional<int> LeapMonth(int year) noexcept {
 std::optional<int> MonthLength(int year, int month, bool leap) noexcept {
     if (year < FirstTableYear || year > LastTableYear || month < 1 || month > 12) return std::nullopt;
     const detail::YearLayout& layout = TableLayouts[static_cast<std::size_t>(year - FirstTableYear)];
-    const auto position = detail::MonthPosition(layout, month, leap);
-    if (!position) return std::nullopt;
-    return layout.MonthLength(*position);
+    if (!detail::HasMonth(layout, month, leap)) return std::nullopt;
+    return layout.MonthLength(detail::MonthPosition(layout, month, leap));
 }
 
 year_month_day DateInChina(std::chrono::system_clock::time_point time) noexcept {

@@ -174,11 +174,15 @@ constexpr std::optional<LunarDate> ToLunar(const YearLayouts& layouts, std::chro
                      dayOfYear - layout.monthStart[position] + 1};
 }
 
-// Where the month of a lunar year stands among its months (the leap month right after the regular month it follows);
-// nothing for a leap month the year does not have. month is 1-12.
-constexpr std::optional<std::size_t> MonthPosition(const YearLayout& layout, int month, bool leap) noexcept {
+// Whether a lunar year has the month: every regular month, and the leap month that follows its leap month's number.
+constexpr bool HasMonth(const YearLayout& layout, int month, bool leap) noexcept {
+    return !leap || layout.leapMonth == month;
+}
+
+// Where a month of a lunar year that has it stands among its months (the leap month right after the regular month it
+// follows). month is 1-12.
+constexpr std::size_t MonthPosition(const YearLayout& layout, int month, bool leap) noexcept {
     const int leapMonth = layout.leapMonth;
-    if (leap && leapMonth != month) return std::nullopt;
     // A leap month that follows an earlier month stands before this one.
     return static_cast<std::size_t>(month - 1 + (leapMonth > 0 && (month > leapMonth || leap)));
 }
@@ -190,10 +194,10 @@ constexpr ToSolarResult ToSolar(const YearLayouts& layouts, const LunarDate& dat
     }
     if (date.year < FirstTableYear || date.year > LastTableYear) return ToSolarError::OutOfRange;
     const YearLayout& layout = layouts[static_cast<std::size_t>(date.year - FirstTableYear)];
-    const auto position = MonthPosition(layout, date.month, date.leap);
-    if (!position) return ToSolarError::NoSuchLeapMonth;
-    if (date.day > layout.MonthLength(*position)) return ToSolarError::DayBeyondMonth;
-    return std::chrono::sys_days{std::chrono::days{layout.newYear + layout.monthStart[*position] + date.day - 1}};
+    if (!HasMonth(layout, date.month, date.leap)) return ToSolarError::NoSuchLeapMonth;
+    const std::size_t position = MonthPosition(layout, date.month, date.leap);
+    if (date.day > layout.MonthLength(position)) return ToSolarError::DayBeyondMonth;
+    return std::chrono::sys_days{std::chrono::days{layout.newYear + layout.monthStart[position] + date.day - 1}};
 }
 
 // SolarToLunar (lunar_calendar.h) over another year table: the same reading, the same conversion over the table
