@@ -420,8 +420,8 @@ void PrintRatios(const std::map<std::string, double>& ns) {
     std::printf("%-28s %12.1f\n", "festival, all days", find("EngineLunarFestivalName/AllDays"));
     std::printf("\n%-28s %12s\n", "the everyday jobs", "engine");
     for (const char* name : {"ToLunar/Spread", "ToSolar/Spread", "LeapMonth/Spread", "MonthLength/Spread",
-                             "ToText/Spread", "ParseLunarDate/Spread", "AnniversaryIn/Spread",
-                             "NextAnniversary/Spread", "SolarTermDate/AllTerms", "DateInChina/Spread"}) {
+                             "ToText/Spread", "ParseLunarDate/Spread", "AnniversaryIn/Spread", "NextAnniversary/Spread",
+                             "SolarTermDate/AllTerms", "DateInChina/Spread"}) {
         std::printf("%-28s %12.1f\n", name, find(std::string("Engine") + name));
     }
 }

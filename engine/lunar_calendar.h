@@ -49,8 +49,8 @@ using MessageSink = std::function<void(std::u16string_view message)>;
 inline constexpr std::u16string_view WrongLunarDateMessage = u"输入的农历日期不正确";
 
 // Lunar year 1899-2100, month 1-12, day 1-30 -> the Gregorian date as "yyyy/M/d" (u"2014/10/24"), or the empty text;
-// leapChosen as date.leap of ToSolarByDesign. A day beyond the month's length calls showMessage with WrongLunarDateMessage,
-// then gives the empty text; arguments out of range give the empty text without a message.
+// leapChosen as date.leap of ToSolarByDesign. A day beyond the month's length calls showMessage with
+// WrongLunarDateMessage, then gives the empty text; arguments out of range give the empty text without a message.
 std::u16string LunarToSolar(std::int16_t year, std::int16_t month, std::int16_t day, bool leapChosen,
                             const MessageSink& showMessage = {}) noexcept;
 

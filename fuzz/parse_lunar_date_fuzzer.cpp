@@ -22,8 +22,8 @@ void Require(bool condition) {
 std::vector<std::u16string> FormsOf(const lunar_calendar::LunarDate& date) {
     static constexpr std::u16string_view Months[] = {u"正", u"二", u"三", u"四", u"五", u"六",
                                                      u"七", u"八", u"九", u"十", u"冬", u"腊"};
-    static constexpr std::u16string_view MonthNumbers[] = {u"一", u"", u"", u"", u"", u"",
-                                                           u"", u"", u"", u"", u"十一", u"十二"};
+    static constexpr std::u16string_view MonthNumbers[] = {u"一", u"", u"", u"", u"",     u"",
+                                                           u"",   u"", u"", u"", u"十一", u"十二"};
     static constexpr std::u16string_view Units = u"一二三四五六七八九十";
     std::vector<std::u16string> months{std::u16string(Months[date.month - 1])};
     if (!MonthNumbers[date.month - 1].empty()) months.emplace_back(MonthNumbers[date.month - 1]);

@@ -223,9 +223,9 @@ TEST(ToSolar, GivesTheDateOrWhyThereIsNone) {
     const Case cases[] = {
         {{2014, 9, true, 1}, year{2014} / 10 / 24, {}},
         {{2014, 9, false, 1}, year{2014} / 9 / 24, {}},
-        {{2014, 5, true, 1}, {}, NoSuchLeapMonth},  // 2014's leap month follows its ninth
-        {{2025, 5, true, 1}, {}, NoSuchLeapMonth},  // 2025's follows its sixth
-        {{2024, 1, true, 1}, {}, NoSuchLeapMonth},  // 2024 has none
+        {{2014, 5, true, 1}, {}, NoSuchLeapMonth},   // 2014's leap month follows its ninth
+        {{2025, 5, true, 1}, {}, NoSuchLeapMonth},   // 2025's follows its sixth
+        {{2024, 1, true, 1}, {}, NoSuchLeapMonth},   // 2024 has none
         {{2014, 5, true, 30}, {}, NoSuchLeapMonth},  // no month, so no day of it
         {{2100, 12, false, 29}, year{2101} / 1 / 28, {}},
         {{1899, 1, false, 1}, year{1899} / 2 / 10, {}},

@@ -72,7 +72,8 @@ TEST(YearFacts, NoDateForEveryLeapMonthTheYearLacks) {
                 EXPECT_EQ(lc::ToSolar({y, month, true, day}).error(), lc::ToSolarError::NoSuchLeapMonth)
                     << y << '/' << month << '/' << day;
             }
-            EXPECT_EQ(*lc::ToSolarByDesign({y, month, true, 1}), year_month_day{ReferenceMonth(y, month, false)->firstDay})
+            EXPECT_EQ(*lc::ToSolarByDesign({y, month, true, 1}),
+                      year_month_day{ReferenceMonth(y, month, false)->firstDay})
                 << y << '/' << month;
         }
     }
@@ -107,7 +108,8 @@ TEST(LunarText, EveryDateOfTheCalendarWrittenAndReadBack) {
     for (const auto& m : reference::LoadLunarMonths()) {
         for (int day = 1; day <= m.days; ++day) {
             const lc::LunarDate date{m.year, m.month, m.leap, day};
-            const std::u16string plain = reference::LunarText(m.year, m.month, m.leap, day);  // the year's 4 digits first
+            const std::u16string plain =
+                reference::LunarText(m.year, m.month, m.leap, day);  // the year's 4 digits first
             const std::u16string expected = plain.substr(0, 4) + u"年" + plain.substr(4);
             const std::u16string text = lc::ToText(date);
             ASSERT_EQ(text, expected) << Utf8(expected);
@@ -186,13 +188,12 @@ std::optional<year_month_day> ReferenceAnniversary(int y, const lc::LunarDate& b
 }
 
 const lc::LunarDate BirthDates[] = {
-    {1990, 1, false, 1},   // 正月初一
-    {1987, 6, true, 30},   // the thirtieth of a leap sixth month
-    {2014, 9, true, 1},    // a leap month
-    {2020, 4, true, 15},   // another
-    {2000, 12, false, 30}, // 腊月三十
-    {1999, 8, false, 15},
-    {1975, 11, false, 30}, // 冬月三十
+    {1990, 1, false, 1},                           // 正月初一
+    {1987, 6, true, 30},                           // the thirtieth of a leap sixth month
+    {2014, 9, true, 1},                            // a leap month
+    {2020, 4, true, 15},                           // another
+    {2000, 12, false, 30},                         // 腊月三十
+    {1999, 8, false, 15},  {1975, 11, false, 30},  // 冬月三十
 };
 
 TEST(Anniversaries, InEveryYearOfTheCalendar) {

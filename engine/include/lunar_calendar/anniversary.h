@@ -19,7 +19,7 @@ LUNAR_CALENDAR_API std::optional<std::chrono::year_month_day> AnniversaryIn(int 
 
 // The first Gregorian day on or after from that is date's anniversary as AnniversaryIn gives it; nothing where the
 // calendar holds none (from after the last one of lunar 2100, or before lunar 1899 began) and for an invalid date.
-LUNAR_CALENDAR_API std::optional<std::chrono::year_month_day> NextAnniversary(const LunarDate& date,
-                                                                              std::chrono::year_month_day from) noexcept;
+LUNAR_CALENDAR_API std::optional<std::chrono::year_month_day> NextAnniversary(
+    const LunarDate& date, std::chrono::year_month_day from) noexcept;
 
 }  // namespace lunar_calendar

@@ -48,9 +48,12 @@ public:
     explicit BadToSolarAccess(ToSolarError error) noexcept : error_(error) {}
     const char* what() const noexcept override {
         switch (error_) {
-        case ToSolarError::OutOfRange: return "lunar_calendar::ToSolar: the lunar date is out of range";
-        case ToSolarError::DayBeyondMonth: return "lunar_calendar::ToSolar: the month does not have that day";
-        case ToSolarError::NoSuchLeapMonth: return "lunar_calendar::ToSolar: the year does not have that leap month";
+            case ToSolarError::OutOfRange:
+                return "lunar_calendar::ToSolar: the lunar date is out of range";
+            case ToSolarError::DayBeyondMonth:
+                return "lunar_calendar::ToSolar: the month does not have that day";
+            case ToSolarError::NoSuchLeapMonth:
+                return "lunar_calendar::ToSolar: the year does not have that leap month";
         }
         return "lunar_calendar::ToSolar: no date";
     }

@@ -23,7 +23,7 @@ LUNAR_CALENDAR_API std::ostream& operator<<(std::ostream& out, const LunarDate& 
 
 // The lunar date a text names, as ToText writes it, and also without 年 (u"2014闰九月初一"), after u"农历", with the
 // months 正, 冬 and 腊 written 一, 十一 and 十二 (u"十二月") and the days 廿一 to 廿九 written 二十一 to 二十九; the
-// year is ASCII digits without a leading zero, a "-" before them for a year before 1. Nothing for any other text.
+// year is ASCII digits without a leading zero, with a "-" before them for a negative year. Nothing for any other text.
 // It reads the text's shape only: whether the year has that month and the month that day is ToSolar's to say.
 LUNAR_CALENDAR_API std::optional<LunarDate> ParseLunarDate(std::u16string_view text) noexcept;
 

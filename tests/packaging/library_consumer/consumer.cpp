@@ -28,9 +28,12 @@ std::string DateText(const year_month_day& date) {
 const char* ErrorName(std::optional<lc::ToSolarError> error) {
     if (!error) return "none";
     switch (*error) {
-    case lc::ToSolarError::OutOfRange: return "OutOfRange";
-    case lc::ToSolarError::DayBeyondMonth: return "DayBeyondMonth";
-    case lc::ToSolarError::NoSuchLeapMonth: return "NoSuchLeapMonth";
+        case lc::ToSolarError::OutOfRange:
+            return "OutOfRange";
+        case lc::ToSolarError::DayBeyondMonth:
+            return "DayBeyondMonth";
+        case lc::ToSolarError::NoSuchLeapMonth:
+            return "NoSuchLeapMonth";
     }
     return "?";
 }
@@ -61,8 +64,8 @@ int main() {
     }
     std::cout << "2025 闰六月初一 -> " << DateText(lc::ToSolar({2025, 6, true, 1}).value()) << '\n';
     std::cout << "2025: leap month after " << lc::LeapMonth(2025).value_or(0) << ", of "
-              << lc::MonthLength(2025, 6, true).value_or(0) << " days; 2024: "
-              << (lc::LeapMonth(2024) ? "a leap month" : "none") << '\n';
+              << lc::MonthLength(2025, 6, true).value_or(0)
+              << " days; 2024: " << (lc::LeapMonth(2024) ? "a leap month" : "none") << '\n';
 
     const auto read = lc::ParseLunarDate(u"农历2026年十一月二十五");
     std::cout << "农历2026年十一月二十五 reads as " << (read ? lc::ToUtf8(lc::ToText(*read)) : "nothing") << '\n';
@@ -70,8 +73,8 @@ int main() {
     const lc::LunarDate born{1987, 6, true, 30};
     const auto birthday = lc::AnniversaryIn(2025, born);
     const auto next = lc::NextAnniversary(born, 2026y / March / 1);
-    std::cout << "born " << born << ": 2025 -> " << (birthday ? DateText(*birthday) : "none") << ", next after 2026-3-1 -> "
-              << (next ? DateText(*next) : "none") << '\n';
+    std::cout << "born " << born << ": 2025 -> " << (birthday ? DateText(*birthday) : "none")
+              << ", next after 2026-3-1 -> " << (next ? DateText(*next) : "none") << '\n';
 
     const auto winter = lc::SolarTermDate(2026, 23);
     std::cout << "冬至 2026 -> " << (winter ? DateText(*winter) : "none") << '\n';
