@@ -2,7 +2,8 @@
 // converter must do (a binary search over precomputed month starts, no text): the design's functions on texts
 // and the typed ones under them. Prints nanoseconds per conversion and the ratios ICU / engine and engine /
 // floor, all from the same run; and what the tips' second lines cost: the solar term of a day and the festival
-// of a lunar date.
+// of a lunar date; and the library's everyday jobs (a year's facts, text both ways, anniversaries, a year's terms,
+// the day in China) beside ToLunar.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -14,6 +15,8 @@
 #include <vector>
 
 #include "lunar_calendar.h"
+#include "lunar_calendar/anniversary.h"
+#include "lunar_calendar/text.h"
 
 #ifdef LUNAR_HAVE_ICU
 #include <unicode/calendar.h>
@@ -59,6 +62,13 @@ struct Inputs {
     std::vector<std::u16string_view> spreadSolar, allSolar;
     std::vector<LunarArgs> spreadLunar, allLunar;
     std::vector<lc::LunarDate> spreadLunarDates, allLunarDates;
+    // For the everyday jobs: the spread's lunar dates as text; each with a lunar year and a Gregorian day to find
+    // its anniversary in and from, spread over the calendar; moments a little over an hour apart; every (year, term).
+    std::vector<std::u16string> spreadTexts;
+    std::vector<int> anniversaryYears;
+    std::vector<year_month_day> anniversaryFrom;
+    std::vector<std::chrono::system_clock::time_point> moments;
+    std::vector<std::pair<int, int>> terms;
 
     Inputs() {
         std::vector<std::pair<std::size_t, std::size_t>> places;
@@ -81,6 +91,15 @@ struct Inputs {
                 spreadLunarDates.push_back(allLunarDates[i]);
             }
         }
+        for (std::size_t i = 0; i < spreadLunarDates.size(); ++i) {
+            spreadTexts.push_back(lc::ToText(spreadLunarDates[i]));
+            anniversaryYears.push_back(lc::FirstTableYear + static_cast<int>(i * 37 % 202));
+            anniversaryFrom.push_back(spreadDates[i * 37 % spreadDates.size()]);
+            moments.push_back(std::chrono::system_clock::time_point{spreadDays[i]} + std::chrono::seconds{i * 3607});
+        }
+        for (int year = lc::FirstSolarYear; year <= lc::LastTableYear; ++year) {
+            for (int term = 0; term < 24; ++term) terms.emplace_back(year, term);
+        }
     }
 };
 
@@ -101,8 +120,9 @@ struct Floor {
         for (int year = lc::FirstTableYear; year <= lc::LastTableYear; ++year) {
             for (std::int16_t month = 1; month <= 12; ++month) {
                 for (const bool leap : {false, true}) {
-                    const sys_days start{*lc::ToSolar({year, month, leap, 1})};
-                    if (leap && start == sys_days{*lc::ToSolar({year, month, false, 1})}) continue;
+                    const lc::ToSolarResult first = lc::ToSolar({year, month, leap, 1});
+                    if (!first) continue;  // a leap month the year does not have
+                    const sys_days start{*first};
                     if (year != previousYear) {
                         firstMonthOfYear.push_back(static_cast<int>(monthStart.size()));
                         previousYear = year;
@@ -197,7 +217,68 @@ void EngineSolarTermName(benchmark::State& state, const std::vector<year_month_d
 
 void EngineLunarFestivalName(benchmark::State& state, const std::vector<LunarArgs>& inputs) {
     for (auto _ : state) {
-        for (const auto& d : inputs) benchmark::DoNotOptimize(lc::LunarFestivalName(d.year, d.month, d.day, d.leap));
+        for (const auto& d : inputs) benchmark::DoNotOptimize(lc::LunarFestivalName({d.year, d.month, d.leap, d.day}));
+    }
+    SetConversions(state, inputs.size());
+}
+
+// The everyday jobs, each over its inputs.
+void EngineLeapMonth(benchmark::State& state, const std::vector<lc::LunarDate>& inputs) {
+    for (auto _ : state) {
+        for (const auto& date : inputs) benchmark::DoNotOptimize(lc::LeapMonth(date.year));
+    }
+    SetConversions(state, inputs.size());
+}
+
+void EngineMonthLength(benchmark::State& state, const std::vector<lc::LunarDate>& inputs) {
+    for (auto _ : state) {
+        for (const auto& date : inputs) benchmark::DoNotOptimize(lc::MonthLength(date.year, date.month, date.leap));
+    }
+    SetConversions(state, inputs.size());
+}
+
+void EngineToText(benchmark::State& state, const std::vector<lc::LunarDate>& inputs) {
+    for (auto _ : state) {
+        for (const auto& date : inputs) benchmark::DoNotOptimize(lc::ToText(date));
+    }
+    SetConversions(state, inputs.size());
+}
+
+void EngineParseLunarDate(benchmark::State& state, const std::vector<std::u16string>& inputs) {
+    for (auto _ : state) {
+        for (const auto& text : inputs) benchmark::DoNotOptimize(lc::ParseLunarDate(text));
+    }
+    SetConversions(state, inputs.size());
+}
+
+void EngineAnniversaryIn(benchmark::State& state, const Inputs& in) {
+    for (auto _ : state) {
+        for (std::size_t i = 0; i < in.spreadLunarDates.size(); ++i) {
+            benchmark::DoNotOptimize(lc::AnniversaryIn(in.anniversaryYears[i], in.spreadLunarDates[i]));
+        }
+    }
+    SetConversions(state, in.spreadLunarDates.size());
+}
+
+void EngineNextAnniversary(benchmark::State& state, const Inputs& in) {
+    for (auto _ : state) {
+        for (std::size_t i = 0; i < in.spreadLunarDates.size(); ++i) {
+            benchmark::DoNotOptimize(lc::NextAnniversary(in.spreadLunarDates[i], in.anniversaryFrom[i]));
+        }
+    }
+    SetConversions(state, in.spreadLunarDates.size());
+}
+
+void EngineSolarTermDate(benchmark::State& state, const std::vector<std::pair<int, int>>& inputs) {
+    for (auto _ : state) {
+        for (const auto& [year, term] : inputs) benchmark::DoNotOptimize(lc::SolarTermDate(year, term));
+    }
+    SetConversions(state, inputs.size());
+}
+
+void EngineDateInChina(benchmark::State& state, const std::vector<std::chrono::system_clock::time_point>& inputs) {
+    for (auto _ : state) {
+        for (const auto& moment : inputs) benchmark::DoNotOptimize(lc::DateInChina(moment));
     }
     SetConversions(state, inputs.size());
 }
@@ -337,6 +418,12 @@ void PrintRatios(const std::map<std::string, double>& ns) {
     std::printf("\n%-28s %12.1f\n", "result text alone", find("ResultTextAlone/Spread"));
     std::printf("%-28s %12.1f\n", "solar term, all days", find("EngineSolarTermName/AllDays"));
     std::printf("%-28s %12.1f\n", "festival, all days", find("EngineLunarFestivalName/AllDays"));
+    std::printf("\n%-28s %12s\n", "the everyday jobs", "engine");
+    for (const char* name : {"ToLunar/Spread", "ToSolar/Spread", "LeapMonth/Spread", "MonthLength/Spread",
+                             "ToText/Spread", "ParseLunarDate/Spread", "AnniversaryIn/Spread", "NextAnniversary/Spread",
+                             "SolarTermDate/AllTerms", "DateInChina/Spread"}) {
+        std::printf("%-28s %12.1f\n", name, find(std::string("Engine") + name));
+    }
 }
 
 void RegisterAll() {
@@ -356,6 +443,14 @@ void RegisterAll() {
     benchmark::RegisterBenchmark("EngineToSolar/AllDays", EngineToSolar, in.allLunarDates);
     benchmark::RegisterBenchmark("EngineSolarTermName/AllDays", EngineSolarTermName, in.allDates);
     benchmark::RegisterBenchmark("EngineLunarFestivalName/AllDays", EngineLunarFestivalName, in.allLunar);
+    benchmark::RegisterBenchmark("EngineLeapMonth/Spread", EngineLeapMonth, in.spreadLunarDates);
+    benchmark::RegisterBenchmark("EngineMonthLength/Spread", EngineMonthLength, in.spreadLunarDates);
+    benchmark::RegisterBenchmark("EngineToText/Spread", EngineToText, in.spreadLunarDates);
+    benchmark::RegisterBenchmark("EngineParseLunarDate/Spread", EngineParseLunarDate, in.spreadTexts);
+    benchmark::RegisterBenchmark("EngineAnniversaryIn/Spread", EngineAnniversaryIn, in);
+    benchmark::RegisterBenchmark("EngineNextAnniversary/Spread", EngineNextAnniversary, in);
+    benchmark::RegisterBenchmark("EngineSolarTermDate/AllTerms", EngineSolarTermDate, in.terms);
+    benchmark::RegisterBenchmark("EngineDateInChina/Spread", EngineDateInChina, in.moments);
 #ifdef LUNAR_HAVE_ICU
     benchmark::RegisterBenchmark("IcuSolarToLunar/Spread", IcuSolarToLunar, in.spreadDays);
     benchmark::RegisterBenchmark("IcuLunarToSolar/Spread", IcuLunarToSolar, in.spreadLunar);

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <optional>
 
+#include "lunar_calendar_detail.h"
+
 namespace lunar_calendar {
 
 namespace {
@@ -137,13 +139,30 @@ std::u16string_view SolarTermName(std::chrono::year_month_day date) noexcept {
     return {};
 }
 
-std::u16string_view LunarFestivalName(int year, int month, int day, bool leap) noexcept {
+std::optional<std::chrono::year_month_day> SolarTermDate(int year, int index) noexcept {
+    if (year < FirstSolarYear || year > LastTableYear || index < 0 || index >= 24) return std::nullopt;
+    const auto term = static_cast<std::size_t>(index);
+    const std::size_t month = term / 2;  // 0-11: Gregorian month month + 1 holds terms 2 * month and 2 * month + 1
+    const std::uint64_t entry = SolarTermTable[static_cast<std::size_t>(year - FirstSolarYear)];
+    const auto digit = static_cast<unsigned>(entry >> (4 * (11 - month))) & 0xF;
+    const unsigned offset = term % 2 == 0 ? digit >> 2 : digit & 3;
+    return std::chrono::year{year} / std::chrono::month{static_cast<unsigned>(month + 1)} /
+           std::chrono::day{SolarTermFirstDays[term] + offset};
+}
+
+std::u16string_view LunarFestivalName(const LunarDate& date) noexcept {
     // A festival is kept on the regular month; the leap month that follows it has none.
-    if (leap || !ToSolar({year, month, false, day})) return {};
-    // 除夕 is the last day of 腊月, the day after which the month has none.
-    if (month == 12 && !ToSolar({year, month, false, day + 1})) return NewYearsEveName;
+    if (date.leap || date.month < 1 || date.month > 12 || date.day < 1 || date.year < FirstTableYear ||
+        date.year > LastTableYear) {
+        return {};
+    }
+    const detail::YearLayout& layout = detail::TableLayouts[static_cast<std::size_t>(date.year - FirstTableYear)];
+    const int length = layout.MonthLength(detail::MonthPosition(layout, date.month, false));
+    if (date.day > length) return {};
+    // 除夕 is the last day of 腊月, 廿九 or 三十.
+    if (date.month == 12 && date.day == length) return NewYearsEveName;
     for (const LunarFestival& festival : LunarFestivals) {
-        if (festival.month == month && festival.day == day) return festival.name;
+        if (festival.month == date.month && festival.day == date.day) return festival.name;
     }
     return {};
 }

@@ -153,10 +153,16 @@ std::u16string detail::SolarToLunarWithTable(std::u16string_view yearTable, std:
     });
 }
 
+ToSolarResult ToSolarByDesign(const LunarDate& date) noexcept {
+    const ToSolarResult solar = detail::ToSolar(detail::TableLayouts, date);
+    if (solar.error() != ToSolarError::NoSuchLeapMonth) return solar;
+    return detail::ToSolar(detail::TableLayouts, {date.year, date.month, false, date.day});
+}
+
 std::u16string LunarToSolar(std::int16_t year, std::int16_t month, std::int16_t day, bool leapChosen,
                             const MessageSink& showMessage) noexcept {
     return TextOrEmpty([&] {
-        const ToSolarResult solar = detail::ToSolar(detail::TableLayouts, {year, month, leapChosen, day});
+        const ToSolarResult solar = ToSolarByDesign({year, month, leapChosen, day});
         if (solar) return ShortDateText(*solar);
         if (solar.error() == ToSolarError::DayBeyondMonth && showMessage) showMessage(WrongLunarDateMessage);
         return std::u16string();

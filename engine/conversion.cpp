@@ -59,6 +59,35 @@ ToSolarResult ToSolar(const LunarDate& date) noexcept {
     return detail::ToSolar(TableLayouts, date);
 }
 
+std::optional<int> LeapMonth(int year) noexcept {
+    if (year < FirstTableYear || year > LastTableYear) return std::nullopt;
+    const int leapMonth = TableLayouts[static_cast<std::size_t>(year - FirstTableYear)].leapMonth;
+    if (leapMonth == 0) return std::nullopt;
+    return leapMonth;
+}
+
+std::optional<int> MonthLength(int year, int month, bool leap) noexcept {
+    if (year < FirstTableYear || year > LastTableYear || month < 1 || month > 12) return std::nullopt;
+    const detail::YearLayout& layout = TableLayouts[static_cast<std::size_t>(year - FirstTableYear)];
+    if (!detail::HasMonth(layout, month, leap)) return std::nullopt;
+    return layout.MonthLength(detail::MonthPosition(layout, month, leap));
+}
+
+year_month_day DateInChina(std::chrono::system_clock::time_point time) noexcept {
+    // The day number of time + 8 hours, floored, without adding to the time itself: a time near the clock's ends
+    // would overflow.
+    using std::chrono::days;
+    const auto sinceEpoch = time.time_since_epoch();
+    auto rest = sinceEpoch % days{1};  // the sign of sinceEpoch
+    auto day = (sinceEpoch - rest) / days{1};
+    if (rest < rest.zero()) {
+        rest += days{1};
+        --day;
+    }
+    if (rest >= days{1} - std::chrono::hours{8}) ++day;
+    return year_month_day{sys_days{days{day}}};
+}
+
 std::optional<int> LunarMonthNumber(std::u16string_view name) noexcept {
     const std::size_t index = name.size() == 1 ? LunarMonthNames.find(name) : std::u16string_view::npos;
     if (index == std::u16string_view::npos) return std::nullopt;

@@ -39,13 +39,18 @@ std::optional<std::chrono::year_month_day> ReadSolarDate(std::u16string_view yea
 // else gives the empty text.
 std::u16string SolarToLunar(std::u16string_view solarDate) noexcept;
 
+// The Gregorian date of a lunar date as the window's design converts one: as ToSolar, but a leap month the year does
+// not have (date.leap where its leap month follows another month, or where it has none) gives the regular month of
+// that number, never NoSuchLeapMonth.
+ToSolarResult ToSolarByDesign(const LunarDate& date) noexcept;
+
 using MessageSink = std::function<void(std::u16string_view message)>;
 
 inline constexpr std::u16string_view WrongLunarDateMessage = u"输入的农历日期不正确";
 
 // Lunar year 1899-2100, month 1-12, day 1-30 -> the Gregorian date as "yyyy/M/d" (u"2014/10/24"), or the empty text;
-// leapChosen as date.leap of ToSolar. A day beyond the month's length calls showMessage with WrongLunarDateMessage,
-// then gives the empty text; arguments out of range give the empty text without a message.
+// leapChosen as date.leap of ToSolarByDesign. A day beyond the month's length calls showMessage with
+// WrongLunarDateMessage, then gives the empty text; arguments out of range give the empty text without a message.
 std::u16string LunarToSolar(std::int16_t year, std::int16_t month, std::int16_t day, bool leapChosen,
                             const MessageSink& showMessage = {}) noexcept;
 

@@ -174,6 +174,19 @@ constexpr std::optional<LunarDate> ToLunar(const YearLayouts& layouts, std::chro
                      dayOfYear - layout.monthStart[position] + 1};
 }
 
+// Whether a lunar year has the month: every regular month, and the leap month that follows its leap month's number.
+constexpr bool HasMonth(const YearLayout& layout, int month, bool leap) noexcept {
+    return !leap || layout.leapMonth == month;
+}
+
+// Where a month of a lunar year that has it stands among its months (the leap month right after the regular month it
+// follows). month is 1-12.
+constexpr std::size_t MonthPosition(const YearLayout& layout, int month, bool leap) noexcept {
+    const int leapMonth = layout.leapMonth;
+    // A leap month that follows an earlier month stands before this one.
+    return static_cast<std::size_t>(month - 1 + (leapMonth > 0 && (month > leapMonth || leap)));
+}
+
 // ToSolar over a table of year layouts: a lookup and an addition.
 constexpr ToSolarResult ToSolar(const YearLayouts& layouts, const LunarDate& date) noexcept {
     if (date.month < 1 || date.month > 12 || date.day < 1 || date.day > MaxLunarMonthDays) {
@@ -181,11 +194,8 @@ constexpr ToSolarResult ToSolar(const YearLayouts& layouts, const LunarDate& dat
     }
     if (date.year < FirstTableYear || date.year > LastTableYear) return ToSolarError::OutOfRange;
     const YearLayout& layout = layouts[static_cast<std::size_t>(date.year - FirstTableYear)];
-    // The leap choice counts only where the year's leap month follows this month; a leap month that follows an
-    // earlier month stands before this one.
-    const int leap = layout.leapMonth;
-    const bool leapMonth = date.leap && leap == date.month;
-    const auto position = static_cast<std::size_t>(date.month - 1 + (leap > 0 && (date.month > leap || leapMonth)));
+    if (!HasMonth(layout, date.month, date.leap)) return ToSolarError::NoSuchLeapMonth;
+    const std::size_t position = MonthPosition(layout, date.month, date.leap);
     if (date.day > layout.MonthLength(position)) return ToSolarError::DayBeyondMonth;
     return std::chrono::sys_days{std::chrono::days{layout.newYear + layout.monthStart[position] + date.day - 1}};
 }

@@ -1,5 +1,7 @@
-// ToSolar, LunarToSolar and LunarFestivalName on any 16-bit year, month and day and either leap choice; and
-// SolarTermName and ToLunar on the same numbers read as a Gregorian date, valid or not.
+// ToSolar, LunarToSolar, LunarFestivalName, MonthLength, AnniversaryIn and ToText (read back by ParseLunarDate) on
+// any 16-bit year, month and day and either leap choice; and SolarTermName and ToLunar on the same numbers read as a
+// Gregorian date, valid or not.
+#include <algorithm>
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
@@ -8,6 +10,8 @@
 #include <optional>
 
 #include "lunar_calendar.h"
+#include "lunar_calendar/anniversary.h"
+#include "lunar_calendar/text.h"
 #include "reference_months.h"
 
 namespace {
@@ -46,14 +50,38 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Require(messages == (beyondMonth ? 1 : 0));
     Require(solar.empty() == (!inRange || beyondMonth));
     // The typed conversion under the text: the same date, or the reason the text's message and emptiness tell.
-    const lunar_calendar::ToSolarResult typed = lunar_calendar::ToSolar({year, month, leapChosen, day});
-    Require(typed.has_value() == !solar.empty());
-    Require(typed.error() == (!inRange      ? std::optional(lunar_calendar::ToSolarError::OutOfRange)
-                              : beyondMonth ? std::optional(lunar_calendar::ToSolarError::DayBeyondMonth)
-                                            : std::nullopt));
+    const lunar_calendar::LunarDate lunarDate{year, month, leapChosen, day};
+    const lunar_calendar::ToSolarResult byDesign = lunar_calendar::ToSolarByDesign(lunarDate);
+    Require(byDesign.has_value() == !solar.empty());
+    Require(byDesign.error() == (!inRange      ? std::optional(lunar_calendar::ToSolarError::OutOfRange)
+                                 : beyondMonth ? std::optional(lunar_calendar::ToSolarError::DayBeyondMonth)
+                                               : std::nullopt));
+    Require(!byDesign || *byDesign == *date);
+    // The library's own: no date for a leap month the year does not have.
+    const bool noSuchLeapMonth = inRange && leapChosen && !converted->leap;
+    const lunar_calendar::ToSolarResult typed = lunar_calendar::ToSolar(lunarDate);
+    Require(typed.error() == (!inRange          ? std::optional(lunar_calendar::ToSolarError::OutOfRange)
+                              : noSuchLeapMonth ? std::optional(lunar_calendar::ToSolarError::NoSuchLeapMonth)
+                              : beyondMonth     ? std::optional(lunar_calendar::ToSolarError::DayBeyondMonth)
+                                                : std::nullopt));
     Require(!typed || *typed == *date);
+    // The month's length where the year has it, and the anniversary in that year: the month the window converts,
+    // its last day where it is shorter.
+    const auto& months = reference::Reference().months;
+    const auto listed = months.find({year, month, leapChosen});
+    Require(lunar_calendar::MonthLength(year, month, leapChosen) ==
+            (listed != months.end() ? std::optional(listed->second.days) : std::nullopt));
+    const auto anniversary = lunar_calendar::AnniversaryIn(year, {0, month, leapChosen, day});
+    Require(anniversary.has_value() == inRange);
+    Require(!anniversary || std::chrono::sys_days{*anniversary} ==
+                                converted->firstDay + std::chrono::days{std::min<int>(day, converted->days) - 1});
+    // The date as text, and read back.
+    const std::u16string text = lunar_calendar::ToText(lunarDate);
+    const bool named = month >= 1 && month <= 12 && day >= 1 && day <= 30;
+    Require(text.empty() != named);
+    Require(!named || lunar_calendar::ParseLunarDate(text) == lunarDate);
     // A festival only on a date that converts, and never in a leap month.
-    Require(lunar_calendar::LunarFestivalName(year, month, day, leapChosen).empty() ||
+    Require(lunar_calendar::LunarFestivalName({year, month, leapChosen, day}).empty() ||
             (!solar.empty() && !converted->leap));
 
     const std::chrono::year_month_day gregorian{std::chrono::year{year},

@@ -1,5 +1,6 @@
-// SolarToLunar on any text: the fuzzer's bytes as UTF-16 code units, lone surrogates included; and the typed
-// reading and conversion under it on the same text cut at its first two spaces.
+// SolarToLunar on any text: the fuzzer's bytes as UTF-16 code units, lone surrogates included; the typed reading
+// and conversion under it on the same text cut at its first two spaces; and its lunar text read back by
+// ParseLunarDate.
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
@@ -8,6 +9,7 @@
 #include <string>
 
 #include "lunar_calendar.h"
+#include "lunar_calendar/text.h"
 #include "reference_months.h"
 
 namespace {
@@ -88,5 +90,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Require(typed && typed->year == parsed->year && typed->month == parsed->month && typed->leap == parsed->leap &&
             typed->day == parsed->day);
     Require(*lunar_calendar::ToSolar(*typed) == *date);
+    // The window's text is a form ParseLunarDate reads, and ToText writes another.
+    Require(lunar_calendar::ParseLunarDate(lunar) == typed);
+    Require(lunar_calendar::ParseLunarDate(lunar_calendar::ToText(*typed)) == typed);
     return 0;
 }

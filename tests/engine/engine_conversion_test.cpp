@@ -209,7 +209,8 @@ namespace {
 using std::chrono::year;
 using std::chrono::year_month_day;
 
-// The typed conversions say why a lunar date has no Gregorian date: out of range, or a day the month lacks.
+// The typed conversions say why a lunar date has no Gregorian date: out of range, a leap month the year lacks, or a
+// day the month lacks.
 TEST(ToSolar, GivesTheDateOrWhyThereIsNone) {
     struct Case {
         lc::LunarDate lunar;
@@ -218,10 +219,14 @@ TEST(ToSolar, GivesTheDateOrWhyThereIsNone) {
     };
     constexpr auto OutOfRange = lc::ToSolarError::OutOfRange;
     constexpr auto DayBeyondMonth = lc::ToSolarError::DayBeyondMonth;
+    constexpr auto NoSuchLeapMonth = lc::ToSolarError::NoSuchLeapMonth;
     const Case cases[] = {
         {{2014, 9, true, 1}, year{2014} / 10 / 24, {}},
         {{2014, 9, false, 1}, year{2014} / 9 / 24, {}},
-        {{2014, 5, true, 1}, year{2014} / 5 / 29, {}},  // no leap fifth month in 2014: the regular one
+        {{2014, 5, true, 1}, {}, NoSuchLeapMonth},   // 2014's leap month follows its ninth
+        {{2025, 5, true, 1}, {}, NoSuchLeapMonth},   // 2025's follows its sixth
+        {{2024, 1, true, 1}, {}, NoSuchLeapMonth},   // 2024 has none
+        {{2014, 5, true, 30}, {}, NoSuchLeapMonth},  // no month, so no day of it
         {{2100, 12, false, 29}, year{2101} / 1 / 28, {}},
         {{1899, 1, false, 1}, year{1899} / 2 / 10, {}},
         {{2014, 1, false, 30}, {}, DayBeyondMonth},

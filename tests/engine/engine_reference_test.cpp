@@ -104,8 +104,8 @@ TEST_F(ReferenceMonths, NewYearsEveIsTheLastDayOfTheTwelfthMonthOnly) {
     for (const auto& m : Months()) {
         SCOPED_TRACE(::testing::Message() << m.year << '/' << m.month << (m.leap ? " leap" : ""));
         const std::u16string_view lastDayName = m.month == 12 && !m.leap ? u"除夕" : u"";
-        EXPECT_EQ(lc::LunarFestivalName(m.year, m.month, m.days, m.leap), lastDayName);
-        EXPECT_EQ(lc::LunarFestivalName(m.year, m.month, m.days - 1, m.leap), u"");
+        EXPECT_EQ(lc::LunarFestivalName({m.year, m.month, m.leap, m.days}), lastDayName);
+        EXPECT_EQ(lc::LunarFestivalName({m.year, m.month, m.leap, m.days - 1}), u"");
     }
 }
 

@@ -287,7 +287,7 @@ TEST(LunarFestivalName, FollowsTheCalendarsRules) {
         {2026, -12, -23, false, u""},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(lc::LunarFestivalName(c.year, c.month, c.day, c.leap), c.name)
+        EXPECT_EQ(lc::LunarFestivalName({c.year, c.month, c.leap, c.day}), c.name)
             << c.year << '/' << c.month << '/' << c.day << (c.leap ? " leap" : "");
     }
 }

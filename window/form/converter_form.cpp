@@ -55,7 +55,7 @@ std::u16string_view ShownFestival(int year, std::u16string_view monthText, std::
     const auto month = ReadLunarMonth(monthText);
     const auto day = ReadLunarDay(dayText);
     if (!month || !day) return {};
-    return lc::LunarFestivalName(year, month->month, *day, month->leap);
+    return lc::LunarFestivalName({year, month->month, month->leap, *day});
 }
 
 // A year or a month as the boxes hold it, within what the calendar's functions take; none for anything else.
@@ -323,7 +323,7 @@ void ConverterForm::LunarToSolar() {
     const int year = ReadCalendarNumber(boxes_.Combo1.ShownText(), false).value_or(0);
     const int month = boxes_.Combo2.CurrentIndex() + 1;
     const int day = boxes_.Combo3.CurrentIndex() + 1;
-    const lc::ToSolarResult solarDate = lc::ToSolar({year, month, LeapChosen, day});
+    const lc::ToSolarResult solarDate = lc::ToSolarByDesign({year, month, LeapChosen, day});
 
     // Converted or refused, the month box keeps the leap month the user entered: a refused 闰冬 left as 冬 would
     // make the next press convert another month without a word.

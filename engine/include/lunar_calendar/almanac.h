@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -21,14 +22,14 @@ inline constexpr std::u16string_view SolarTermNames =
 // 2026-12-22); the empty view for a day without one, for a day outside those years and for an invalid date.
 LUNAR_CALENDAR_API std::u16string_view SolarTermName(std::chrono::year_month_day date) noexcept;
 
-// The festival of a lunar date of 1899-2100 (u"中秋节" for 2026 八月十五): 春节, 元宵节, 龙抬头, 端午节, 七夕节,
-// 中元节, 中秋节, 重阳节, 腊八节, 小年 and 除夕 (the last day of 腊月, 廿九 or 三十). The empty view for every other
-// date, for any day of a leap month, for a day the month does not have and outside those years.
-LUNAR_CALENDAR_API std::u16string_view LunarFestivalName(int year, int month, int day, bool leap) noexcept;
+// The Gregorian day of solar term index (0 = 小寒 ... 23 = 冬至, the order of SolarTermNames) in a Gregorian year of
+// 1900-2100, in China's time (2026-12-22 for 冬至 of 2026, index 23); nothing for any other year or index.
+LUNAR_CALENDAR_API std::optional<std::chrono::year_month_day> SolarTermDate(int year, int index) noexcept;
 
-inline std::u16string_view LunarFestivalName(const LunarDate& date) noexcept {
-    return LunarFestivalName(date.year, date.month, date.day, date.leap);
-}
+// The festival of a lunar date of 1899-2100 (u"中秋节" for {2026, 8, false, 15}): 春节, 元宵节, 龙抬头, 端午节,
+// 七夕节, 中元节, 中秋节, 重阳节, 腊八节, 小年 and 除夕 (the last day of 腊月, 廿九 or 三十). The empty view for every
+// other date, for any day of a leap month, for a day the month does not have and outside those years.
+LUNAR_CALENDAR_API std::u16string_view LunarFestivalName(const LunarDate& date) noexcept;
 
 // The sexagenary cycle. 1984 was the lunar year 甲子, the first of a cycle, and a year of the rat.
 inline constexpr std::u16string_view HeavenlyStems = u"甲乙丙丁戊己庚辛壬癸";

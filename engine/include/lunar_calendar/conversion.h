@@ -1,11 +1,13 @@
 // Gregorian dates to dates of the Chinese lunar calendar and back, for the lunar years 1899-2100 (the Gregorian days
-// of 1900-2100), and the names of the lunar months and days. Standard library only: every function is pure, keeps no
-// state between calls, allocates nothing (ToUtf8 apart) and may be called from any thread.
+// of 1900-2100), each year's leap month and month lengths, the day in China's time, and the names of the lunar
+// months and days. Standard library only: every function is pure, keeps no state between calls, allocates nothing
+// (ToUtf8 apart) and may be called from any thread.
 #pragma once
 
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
+#include <exception>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -35,8 +37,30 @@ LUNAR_CALENDAR_API std::optional<LunarDate> ToLunar(std::chrono::year_month_day 
 
 // Why a lunar date has no Gregorian date.
 enum class ToSolarError : std::uint8_t {
-    OutOfRange,      // a year outside 1899-2100, a month outside 1-12 or a day outside 1-30
-    DayBeyondMonth,  // a day the month does not have: day 30 of a 29-day month
+    OutOfRange,       // a year outside 1899-2100, a month outside 1-12 or a day outside 1-30
+    DayBeyondMonth,   // a day the month does not have: day 30 of a 29-day month
+    NoSuchLeapMonth,  // a leap month the year does not have: its leap month follows another month, or it has none
+};
+
+// What ToSolarResult::value() throws where there is no date: why, as error().
+class BadToSolarAccess : public std::exception {
+public:
+    explicit BadToSolarAccess(ToSolarError error) noexcept : error_(error) {}
+    const char* what() const noexcept override {
+        switch (error_) {
+            case ToSolarError::OutOfRange:
+                return "lunar_calendar::ToSolar: the lunar date is out of range";
+            case ToSolarError::DayBeyondMonth:
+                return "lunar_calendar::ToSolar: the month does not have that day";
+            case ToSolarError::NoSuchLeapMonth:
+                return "lunar_calendar::ToSolar: the year does not have that leap month";
+        }
+        return "lunar_calendar::ToSolar: no date";
+    }
+    ToSolarError error() const noexcept { return error_; }
+
+private:
+    ToSolarError error_;
 };
 
 // The Gregorian date of a lunar date, or why there is none; the shape of C++23's std::expected.
@@ -51,6 +75,15 @@ public:
     constexpr std::chrono::year_month_day operator*() const noexcept {
         return error_ ? std::chrono::year_month_day{} : std::chrono::year_month_day{day_};
     }
+    // The date; throws BadToSolarAccess where there is none.
+    constexpr std::chrono::year_month_day value() const {
+        if (error_) throw BadToSolarAccess(*error_);
+        return std::chrono::year_month_day{day_};
+    }
+    // The date, or otherwise where there is none.
+    constexpr std::chrono::year_month_day value_or(std::chrono::year_month_day otherwise) const noexcept {
+        return error_ ? otherwise : std::chrono::year_month_day{day_};
+    }
     // Why there is no date; nothing where there is one.
     constexpr std::optional<ToSolarError> error() const noexcept { return error_; }
 
@@ -61,8 +94,20 @@ private:
 };
 
 // The Gregorian date of a lunar date of 1899-2100. date.leap asks for the leap month that follows the regular month
-// of that number; in a year whose leap month follows another month, or that has none, it gives the regular month.
+// of that number: NoSuchLeapMonth in a year whose leap month follows another month, or that has none.
 LUNAR_CALENDAR_API ToSolarResult ToSolar(const LunarDate& date) noexcept;
+
+// The regular month (1-12) that a lunar year's leap month follows (5 for 2009, 6 for 2025); nothing for a year
+// without one and for a year outside 1899-2100.
+LUNAR_CALENDAR_API std::optional<int> LeapMonth(int year) noexcept;
+
+// The days of a lunar month, 29 or 30: the leap month that follows month where leap is set; nothing for a month the
+// year does not have and outside 1899-2100.
+LUNAR_CALENDAR_API std::optional<int> MonthLength(int year, int month, bool leap) noexcept;
+
+// The day of a moment in China's time (UTC+8), the time the calendar's months and solar terms are counted in: today
+// in the calendar is DateInChina(std::chrono::system_clock::now()).
+LUNAR_CALENDAR_API std::chrono::year_month_day DateInChina(std::chrono::system_clock::time_point time) noexcept;
 
 // The names, in UTF-16. Lunar month m (1-12) is character m - 1 of LunarMonthNames; lunar day d (1-30) the two
 // characters of LunarDayNames from (d - 1) * 2, whose final space is never read. A date is written as its year, the

@@ -1,0 +1,12 @@
+# cmake -DPROGRAM=<an example of docs/library.md> [-DEXPECTED=<what it must print>] -P run-example.cmake
+execute_process(COMMAND ${PROGRAM} OUTPUT_VARIABLE output RESULT_VARIABLE status)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "${PROGRAM} failed (${status}), having printed\n${output}")
+endif()
+if(EXPECTED)
+  file(READ ${EXPECTED} expected)
+  if(NOT output STREQUAL expected)
+    message(FATAL_ERROR "${PROGRAM} printed\n${output}where docs/library.md says\n${expected}")
+  endif()
+endif()
+message(STATUS "${output}")
