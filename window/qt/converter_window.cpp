@@ -23,6 +23,8 @@
 #include <QToolTip>
 #include <QWheelEvent>
 #include <cstdio>
+#include <cstdlib>
+#include <string_view>
 
 #include "applied_design.h"
 #include "converter_form.h"
@@ -211,7 +213,48 @@ void SetUpApplication() {
     QGuiApplication::setDesktopFileName(QStringLiteral("lunar-converter"));
 }
 
+namespace {
+
+// The platform Qt is asked for: the command line's -platform, else QT_QPA_PLATFORM; empty for Qt's own choice.
+std::string_view RequestedPlatform(int argc, char* argv[]) {
+    for (int i = 1; i + 1 < argc; ++i) {
+        const std::string_view argument = argv[i];
+        if (argument == "-platform" || argument == "--platform") return argv[i + 1];
+    }
+    const char* variable = std::getenv("QT_QPA_PLATFORM");
+    return variable ? variable : "";
+}
+
+bool IsSet(const char* variable) {
+    const char* value = std::getenv(variable);
+    return value && *value;
+}
+
+// Whether the window has a desktop's display to open on. Qt's own choice and its desktop platforms (xcb,
+// wayland) need one, named by DISPLAY or WAYLAND_DISPLAY; without it Qt aborts with a message that speaks of
+// reinstalling the program. A list of platforms ("wayland;xcb") needs one unless it names another kind.
+bool HasDisplayToOpenOn(int argc, char* argv[]) {
+    if (IsSet("DISPLAY") || IsSet("WAYLAND_DISPLAY")) return true;
+    std::string_view platforms = RequestedPlatform(argc, argv);
+    while (!platforms.empty()) {
+        const std::size_t end = platforms.find(';');
+        const std::string_view platform = platforms.substr(0, end);
+        if (!platform.empty() && !platform.starts_with("xcb") && !platform.starts_with("wayland")) return true;
+        platforms = end == std::string_view::npos ? std::string_view() : platforms.substr(end + 1);
+    }
+    return false;
+}
+
+}  // namespace
+
 int Main(int argc, char* argv[]) {
+    if (!HasDisplayToOpenOn(argc, argv)) {
+        std::fputs(
+            "lunar_converter: the window needs a graphical desktop session, and none was found (neither DISPLAY "
+            "nor WAYLAND_DISPLAY is set)\n",
+            stderr);
+        return EXIT_FAILURE;
+    }
     QApplication application(argc, argv);
     SetUpApplication();
     if (!HasChineseFont()) {
