@@ -205,6 +205,9 @@ void ApplyDesign(QWidget* window) {
     comboStyle->setParent(window);
     for (QComboBox* box : window->findChildren<QComboBox*>()) {
         box->setStyle(comboStyle);
+        // A list that opens over its box (Fusion's choice-only lists, before the style above) has scroll arrows
+        // and no scroll bar; dropped down, it shows neither unless it has the bar, which tells that it holds more.
+        box->view()->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
         box->view()->setFont(box->font());  // the drop-down list is a window of its own and inherits nothing
         if (QLineEdit* edit = box->lineEdit()) edit->setAccessibleName(box->accessibleName());
     }

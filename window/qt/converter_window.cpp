@@ -11,6 +11,7 @@
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QIcon>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -88,6 +89,31 @@ private:
     converter_form::FormBox* formBox_;
 };
 
+// Qt opens a list on the box's current item, which a typed text that stands for no item leaves where it was ("31"
+// in April on "3", typed on the way): the open list then marks no item. Runs once Qt has marked its item, as the
+// list shows.
+class ListMarksTheShownItem : public QObject {
+public:
+    ListMarksTheShownItem(QComboBox* box, const converter_form::ConverterForm* form,
+                          const converter_form::FormBox* formBox)
+        : QObject(box), box_(box), form_(form), formBox_(formBox) {}
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() != QEvent::Show || form_->ShownItem(*formBox_) >= 0) return false;
+        // Through the view, which then also leaves the first item unmarked as it takes the focus.
+        QAbstractItemView* list = box_->view();
+        list->setCurrentIndex(QModelIndex());
+        if (QItemSelectionModel* marks = list->selectionModel()) marks->clearSelection();
+        return false;
+    }
+
+private:
+    QComboBox* box_;
+    const converter_form::ConverterForm* form_;
+    const converter_form::FormBox* formBox_;
+};
+
 }  // namespace
 
 // The form and the six boxes it works on.
@@ -132,6 +158,8 @@ Form1::Form1(QDate today, QWidget* parent) : QWidget(parent), ui(std::make_uniqu
             connect(edit, &QLineEdit::textEdited, this, [form, formBox] { form->TextEdited(*formBox); });
         }
         box->installEventFilter(new StepsByTheForm(box, form, formBox));
+        // The list is a window of its own, shown when it opens.
+        box->view()->window()->installEventFilter(new ListMarksTheShownItem(box, form, formBox));
         // A choice from the list, also of the item already chosen.
         connect(box, &QComboBox::activated, this, [form, formBox] { form->ItemChosen(*formBox); });
     }
