@@ -193,6 +193,7 @@ void WindowTest::aListOpensOnNoItemForATextItLacks_data() {
     QTest::addColumn<QString>("box");
     QTest::addColumn<QString>("typed");
     QTest::newRow("day past April's end") << u"Cbl_day"_qs << u"31"_qs;
+    QTest::newRow("year before the list") << u"Cbl_Year"_qs << u"1899"_qs;
     QTest::newRow("year past the list") << u"Cbl_Year"_qs << u"2101"_qs;
     QTest::newRow("no number") << u"Cbl_Month"_qs << u"1x"_qs;
     QTest::newRow("no month's name") << u"Combo2"_qs << u"十二月"_qs;
