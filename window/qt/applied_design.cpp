@@ -235,8 +235,8 @@ void ApplyDesign(QWidget* window) {
     comboStyle->setParent(window);
     for (QComboBox* box : window->findChildren<QComboBox*>()) {
         box->setStyle(comboStyle);
-        // A list that opens over its box (Fusion's choice-only lists, before the style above) has scroll arrows
-        // and no scroll bar; dropped down, it shows neither unless it has the bar, which tells that it holds more.
+        // Fusion made the choice-only boxes' lists, before the style above, without a scroll bar, as lists that
+        // open over their box and scroll by arrows; dropped down, a list needs the bar to tell that it holds more.
         box->view()->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
         // On the view itself: the box replaces only delegates of its own kinds as the style changes.
         QAbstractItemView* list = box->view();
