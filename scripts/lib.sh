@@ -13,8 +13,8 @@ windows_packages=(cmake make g++-mingw-w64-x86-64-posix)
 windows_test_packages=("${windows_packages[@]}" googletest wine wine64 fonts-wine xvfb xauth)
 # The packages for Linux and Windows, and the tools that check them.
 package_packages=("${run_packages[@]}" "${windows_packages[@]}" dpkg-dev file nsis zip)
-package_test_packages=("${package_packages[@]}" lintian desktop-file-utils appstream unzip wine wine64 xvfb xauth imagemagick
-    xdotool at-spi2-core dbus python3-pyatspi)
+package_test_packages=("${package_packages[@]}" lintian devscripts desktop-file-utils appstream unzip wine wine64 xvfb xauth
+    imagemagick xdotool at-spi2-core dbus python3-pyatspi)
 # And what builds a program against the calendar library's packages: a compiler, CMake and pkg-config.
 library_test_packages=(cmake g++ pkgconf)
 

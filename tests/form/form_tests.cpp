@@ -114,10 +114,14 @@ public:
         using window_cases::Step;
         form->StepItems(BoxOf(*this, box), step == Step::KeyDown || step == Step::WheelDown ? 1 : -1);
     }
-    // No list opens in memory: the item it would open on is the one the box stands for.
+    // No list opens in memory: the item it would open on is the one the form says the box stands for, which is
+    // then also the box's current item; none for a text that stands for none.
     std::u16string ListOpensOn(window_cases::Box box) const {
         const MemoryBox& shown = BoxOf(*this, box);
-        return shown.CurrentIndex() < 0 ? std::u16string() : shown.ItemText(shown.CurrentIndex());
+        const int item = form->ShownItem(shown);
+        if (item < 0) return {};
+        if (item != shown.CurrentIndex()) return u"(an item other than the current one) " + shown.ItemText(item);
+        return shown.ItemText(item);
     }
     std::vector<std::u16string> Messages() const { return messages; }
     std::u16string SolarTip() const { return form->SolarGroupTip(); }

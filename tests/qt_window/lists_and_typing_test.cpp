@@ -1,6 +1,9 @@
 // The Qt window's lists and text fields: the day list following the month, choices, typing, conversions, the lists
 // opening on the shown item, the caret, and a box showing the text of the item written into it.
 #include <QAbstractItemView>
+#include <QItemSelectionModel>
+#include <QScrollBar>
+#include <QStyleFactory>
 #include <QtTest>
 
 #include "qt_form_box.h"
@@ -154,6 +157,70 @@ void WindowTest::everyListOpensUnderItsBoxOnTheShownItem() {
     QVERIFY(view->viewport()->height() <= 12 * view->sizeHintForRow(0));
     combo->hidePopup();
     QCOMPARE(combo->currentText(), shown.isEmpty() ? expectedItem : shown);
+}
+
+// A list that holds more items than it shows says so with a scroll bar, under Fusion and under every other style
+// the machine has, as a desktop's own; a list that shows all it holds has none.
+void WindowTest::listsThatScrollHaveAScrollBar() {
+    const QString usual = QApplication::style()->name();
+    const auto restore = qScopeGuard([&] { QApplication::setStyle(usual); });
+    const QStringList styles = QStyleFactory::keys();
+    QVERIFY2(styles.contains(u"Fusion"_qs), qPrintable(styles.join(u", "_qs)));
+    for (const QString& style : styles) {
+        QApplication::setStyle(style);
+        Open(QDate(2014, 10, 24));  // lunar 2014 has a leap month: its month list holds thirteen
+        for (const char* name : {"Cbl_Year", "Cbl_Month", "Cbl_day", "Combo1", "Combo2", "Combo3"}) {
+            QComboBox* combo = Box(name);
+            combo->showPopup();
+            QAbstractItemView* view = combo->view();
+            QTRY_VERIFY_WITH_TIMEOUT(view->window()->isVisible(), LongWait);
+            const int rowsShown = view->viewport()->height() / view->sizeHintForRow(0);
+            const bool scrolls = combo->count() > rowsShown;
+            const QString what = QStringLiteral("%1 under %2: %3 items, %4 shown")
+                                     .arg(QLatin1String(name), style)
+                                     .arg(combo->count())
+                                     .arg(rowsShown);
+            QVERIFY2(view->verticalScrollBar()->isVisible() == scrolls, qPrintable(what));
+            combo->hidePopup();
+            QTRY_VERIFY_WITH_TIMEOUT(!view->window()->isVisible(), LongWait);
+        }
+        QVERIFY(Box("Cbl_Year")->count() > 12 && Box("Combo1")->count() > 12 && Box("Combo3")->count() > 12);
+    }
+}
+
+// A typed text that the list lacks marks no item of the open list; the box still steps from the item it stood on.
+void WindowTest::aListOpensOnNoItemForATextItLacks_data() {
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("day past April's end") << u"Cbl_day"_qs << u"31"_qs;
+    QTest::newRow("year before the list") << u"Cbl_Year"_qs << u"1899"_qs;
+    QTest::newRow("year past the list") << u"Cbl_Year"_qs << u"2101"_qs;
+    QTest::newRow("no number") << u"Cbl_Month"_qs << u"1x"_qs;
+    QTest::newRow("no month's name") << u"Combo2"_qs << u"十二月"_qs;
+}
+void WindowTest::aListOpensOnNoItemForATextItLacks() {
+    QFETCH(QString, box);
+    QFETCH(QString, typed);
+    Open(QDate(2014, 4, 10));  // April: 30 days
+    QComboBox* combo = Box(qPrintable(box));
+    Type(combo, typed);  // key by key: "3" marks the day 3 on the way to "31"
+    const int standsOn = combo->currentIndex();
+    combo->showPopup();
+    QAbstractItemView* view = combo->view();
+    QTRY_VERIFY_WITH_TIMEOUT(view->window()->isVisible(), LongWait);
+    QVERIFY2(!view->currentIndex().isValid(), qPrintable(view->currentIndex().data().toString()));
+    QVERIFY(!view->selectionModel()->hasSelection());
+    combo->hidePopup();
+    QTRY_VERIFY_WITH_TIMEOUT(!view->window()->isVisible(), LongWait);
+    QCOMPARE(combo->currentText(), typed);
+    QCOMPARE(combo->currentIndex(), standsOn);
+
+    // A text the list has marks its item again.
+    Type(combo, combo->itemText(1));
+    combo->showPopup();
+    QTRY_VERIFY_WITH_TIMEOUT(view->window()->isVisible(), LongWait);
+    QCOMPARE(view->currentIndex().row(), 1);
+    combo->hidePopup();
 }
 
 // Typing a text that stands for an item ("05" for "5") moves the list, not the caret: it stays at the end, and

@@ -2,6 +2,7 @@
 // design's positions kept, the small texts drawn dark; and without any Chinese face, a window that still opens
 // and a program that says why its texts are boxes. Run once per face, with FONTCONFIG_FILE hiding the others
 // and LUNAR_EXPECTED_FACE naming the face left ("AR PL", "Noto", "WenQuanYi"), or "none".
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QFontDatabase>
@@ -13,6 +14,7 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QtTest>
+#include <cmath>
 #include <memory>
 
 #include "converter_window.h"
@@ -234,6 +236,74 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(second->hasFocus(), LongWait);
         const QImage image = second->grab().toImage();
         QCOMPARE(QColor(image.pixel(8, 4)), QColor(255, 192, 192));
+    }
+
+    // A box is drawn in the desktop's greys, its frame and the line between its text field and its arrow too: none
+    // of the window's pink inside it, at any scale (a seam of it showed at 1.5).
+    void boxesShowNoPinkInside() {
+        for (QComboBox* box : form->findChildren<QComboBox*>()) {
+            const QImage image = box->grab().toImage();
+            const int edge = static_cast<int>(std::ceil(2 * image.devicePixelRatio()));  // the rounded corners
+            for (int y = edge; y < image.height() - edge; ++y) {
+                for (int x = edge; x < image.width() - edge; ++x) {
+                    const QColor colour = image.pixelColor(x, y);
+                    QVERIFY2(colour.red() - colour.blue() <= 24,
+                             qPrintable(QStringLiteral("%1 at %2 dpr: %3 at (%4, %5)")
+                                            .arg(box->objectName())
+                                            .arg(image.devicePixelRatio())
+                                            .arg(colour.name())
+                                            .arg(x)
+                                            .arg(y)));
+                }
+            }
+        }
+    }
+
+    // The open lists keep their rows' characters apart: between one row's ink and the next's at least two pixels
+    // (at 96 dpi) of the list's own colour, in the lunar months' list of full-height characters as in the others.
+    void listRowsKeepTheirTextsApart() {
+        if (WithoutChineseFaces()) QSKIP("without a Chinese face the texts are boxes");
+        for (const char* name : {"Combo2", "Combo3", "Cbl_day"}) {
+            QComboBox* box = Box(name);
+            box->showPopup();
+            QAbstractItemView* view = box->view();
+            QTRY_VERIFY_WITH_TIMEOUT(view->window()->isVisible(), LongWait);
+            const QImage image = view->viewport()->grab().toImage();
+            const qreal scale = image.devicePixelRatio();
+            // The first and last rows of ink (pixels darker than mid-grey) within each row shown whole.
+            struct RowInk {
+                int row, top, bottom;
+            };
+            QList<RowInk> inks;
+            for (int row = 0; row < box->count(); ++row) {
+                const QRect rect = view->visualRect(box->model()->index(row, 0));
+                if (!view->viewport()->rect().contains(rect) || row == view->currentIndex().row()) continue;
+                RowInk ink{row, -1, -1};
+                for (int y = qRound(rect.top() * scale); y < qRound((rect.bottom() + 1) * scale); ++y) {
+                    for (int x = 0; x < image.width(); ++x) {
+                        if (qGray(image.pixel(x, y)) >= 128) continue;
+                        if (ink.top < 0) ink.top = y;
+                        ink.bottom = y;
+                        break;
+                    }
+                }
+                if (ink.top >= 0) inks << ink;
+            }
+            box->hidePopup();
+            QTRY_VERIFY_WITH_TIMEOUT(!view->window()->isVisible(), LongWait);
+            QVERIFY2(inks.size() >= 8, name);
+            for (qsizetype i = 1; i < inks.size(); ++i) {
+                if (inks[i].row != inks[i - 1].row + 1) continue;
+                const int apart = inks[i].top - inks[i - 1].bottom - 1;
+                QVERIFY2(apart >= qRound(2 * scale),
+                         qPrintable(QStringLiteral("%1: rows %2 and %3 are %4 pixels apart at %5 dpr")
+                                        .arg(QLatin1String(name))
+                                        .arg(inks[i - 1].row)
+                                        .arg(inks[i].row)
+                                        .arg(apart)
+                                        .arg(scale)));
+            }
+        }
     }
 
     void programSaysWhenNoChineseFontIsFound() {

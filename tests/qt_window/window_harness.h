@@ -174,6 +174,9 @@ private slots:
     void textThatIsNoItemLeavesTheListWhereItWas();
     void everyListOpensUnderItsBoxOnTheShownItem_data();
     void everyListOpensUnderItsBoxOnTheShownItem();
+    void listsThatScrollHaveAScrollBar();
+    void aListOpensOnNoItemForATextItLacks_data();
+    void aListOpensOnNoItemForATextItLacks();
     void typingKeepsTheCaretAtTheEnd_data();
     void typingKeepsTheCaretAtTheEnd();
     void aSelectedItemShowsItsOwnText();

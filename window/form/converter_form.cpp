@@ -130,6 +130,14 @@ bool ConverterForm::StepItems(FormBox& box, int steps) noexcept {
     return Guarded([&] { return Step(box, steps); });
 }
 
+int ConverterForm::ShownItem(const FormBox& box) const noexcept {
+    try {
+        return ItemStoodFor(box, box.ShownText());
+    } catch (...) {
+        return -1;  // marks no item
+    }
+}
+
 std::u16string ConverterForm::LunarGroupTip() const noexcept {
     return Guarded([&]() -> std::u16string {
         const auto year = ReadCalendarNumber(boxes_.Combo1.ShownText(), false);

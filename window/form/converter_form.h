@@ -70,6 +70,9 @@ public:
     // ("1899" one down is "1900") and none goes past its far end ("2101" down stays); from any other text the steps
     // go on from the item chosen before. A month stepped to is chosen, as from its list. Gives whether the box moved.
     bool StepItems(FormBox& box, int steps) noexcept;
+    // The item of the box's list that what it shows stands for ("5" for "05"), -1 for a text that stands for none
+    // ("31" in April, "2101"): the item its list marks when it opens.
+    int ShownItem(const FormBox& box) const noexcept;
 
     // What hovering over a group shows, for what its boxes show at that moment, or the empty text for nothing:
     // the lunar year's stem, branch and animal, "丙午年（马年）", and on a festival a line break and the festival,

@@ -117,11 +117,41 @@ public:
         }
         return rect;
     }
+    // Fusion draws a box's frame and the line between its text field and its arrow in shades of the window's colour,
+    // which here is the pink the box sits on: the line showed as a pink seam in the white box. A box is drawn in
+    // the desktop's colours, its frame and that line too.
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
+                            const QWidget* widget) const override {
+        const auto* box = qstyleoption_cast<const QStyleOptionComboBox*>(option);
+        if (control != CC_ComboBox || !box) return QProxyStyle::drawComplexControl(control, option, painter, widget);
+        QStyleOptionComboBox inDesktopColours = *box;
+        inDesktopColours.palette.setColor(QPalette::Window, QApplication::palette().color(QPalette::Window));
+        QProxyStyle::drawComplexControl(control, &inDesktopColours, painter, widget);
+    }
     int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
                   QStyleHintReturn* returnData) const override {
         if (hint == SH_ComboBox_Popup) return 0;
         return QProxyStyle::styleHint(hint, option, widget, returnData);
     }
+};
+
+// A list's rows a little taller than the face's line: AR PL's characters fill the line, and rows of its height
+// alone had the characters of one row nearly touch the next's. The box's own delegate draws each row, centred.
+class RoomyRows : public QAbstractItemDelegate {
+public:
+    RoomyRows(QAbstractItemDelegate* drawing, QObject* parent) : QAbstractItemDelegate(parent), drawing_(drawing) {
+        drawing_->setParent(this);
+    }
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        drawing_->paint(painter, option, index);
+    }
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        constexpr int Room = 4;  // pixels added between one row's line and the next's
+        return drawing_->sizeHint(option, index) + QSize(0, Room);
+    }
+
+private:
+    QAbstractItemDelegate* drawing_;
 };
 
 // The buttons are pink, as the window is, with a border that is wider and darker while they have the focus, and
@@ -205,6 +235,12 @@ void ApplyDesign(QWidget* window) {
     comboStyle->setParent(window);
     for (QComboBox* box : window->findChildren<QComboBox*>()) {
         box->setStyle(comboStyle);
+        // Fusion made the choice-only boxes' lists, before the style above, without a scroll bar, as lists that
+        // open over their box and scroll by arrows; dropped down, a list needs the bar to tell that it holds more.
+        box->view()->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+        // On the view itself: the box replaces only delegates of its own kinds as the style changes.
+        QAbstractItemView* list = box->view();
+        if (QAbstractItemDelegate* drawing = list->itemDelegate()) list->setItemDelegate(new RoomyRows(drawing, list));
         box->view()->setFont(box->font());  // the drop-down list is a window of its own and inherits nothing
         if (QLineEdit* edit = box->lineEdit()) edit->setAccessibleName(box->accessibleName());
     }

@@ -11,6 +11,7 @@
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QIcon>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -23,6 +24,8 @@
 #include <QToolTip>
 #include <QWheelEvent>
 #include <cstdio>
+#include <cstdlib>
+#include <string_view>
 
 #include "applied_design.h"
 #include "converter_form.h"
@@ -86,6 +89,31 @@ private:
     converter_form::FormBox* formBox_;
 };
 
+// Qt opens a list on the box's current item, which a typed text that stands for no item leaves where it was ("31"
+// in April on "3", typed on the way): the open list then marks no item. Runs once Qt has marked its item, as the
+// list shows.
+class ListMarksTheShownItem : public QObject {
+public:
+    ListMarksTheShownItem(QComboBox* box, const converter_form::ConverterForm* form,
+                          const converter_form::FormBox* formBox)
+        : QObject(box), box_(box), form_(form), formBox_(formBox) {}
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() != QEvent::Show || form_->ShownItem(*formBox_) >= 0) return false;
+        // Through the view, which then also leaves the first item unmarked as it takes the focus.
+        QAbstractItemView* list = box_->view();
+        list->setCurrentIndex(QModelIndex());
+        if (QItemSelectionModel* marks = list->selectionModel()) marks->clearSelection();
+        return false;
+    }
+
+private:
+    QComboBox* box_;
+    const converter_form::ConverterForm* form_;
+    const converter_form::FormBox* formBox_;
+};
+
 }  // namespace
 
 // The form and the six boxes it works on.
@@ -130,6 +158,8 @@ Form1::Form1(QDate today, QWidget* parent) : QWidget(parent), ui(std::make_uniqu
             connect(edit, &QLineEdit::textEdited, this, [form, formBox] { form->TextEdited(*formBox); });
         }
         box->installEventFilter(new StepsByTheForm(box, form, formBox));
+        // The list is a window of its own, shown when it opens.
+        box->view()->window()->installEventFilter(new ListMarksTheShownItem(box, form, formBox));
         // A choice from the list, also of the item already chosen.
         connect(box, &QComboBox::activated, this, [form, formBox] { form->ItemChosen(*formBox); });
     }
@@ -211,7 +241,48 @@ void SetUpApplication() {
     QGuiApplication::setDesktopFileName(QStringLiteral("lunar-converter"));
 }
 
+namespace {
+
+// The platform Qt is asked for: the command line's -platform, else QT_QPA_PLATFORM; empty for Qt's own choice.
+std::string_view RequestedPlatform(int argc, char* argv[]) {
+    for (int i = 1; i + 1 < argc; ++i) {
+        const std::string_view argument = argv[i];
+        if (argument == "-platform" || argument == "--platform") return argv[i + 1];
+    }
+    const char* variable = std::getenv("QT_QPA_PLATFORM");
+    return variable ? variable : "";
+}
+
+bool IsSet(const char* variable) {
+    const char* value = std::getenv(variable);
+    return value && *value;
+}
+
+// Whether the window has a desktop's display to open on. Qt's own choice and its desktop platforms (xcb,
+// wayland) need one, named by DISPLAY or WAYLAND_DISPLAY; without it Qt aborts with a message that speaks of
+// reinstalling the program. A list of platforms ("wayland;xcb") needs one unless it names another kind.
+bool HasDisplayToOpenOn(int argc, char* argv[]) {
+    if (IsSet("DISPLAY") || IsSet("WAYLAND_DISPLAY")) return true;
+    std::string_view platforms = RequestedPlatform(argc, argv);
+    while (!platforms.empty()) {
+        const std::size_t end = platforms.find(';');
+        const std::string_view platform = platforms.substr(0, end);
+        if (!platform.empty() && !platform.starts_with("xcb") && !platform.starts_with("wayland")) return true;
+        platforms = end == std::string_view::npos ? std::string_view() : platforms.substr(end + 1);
+    }
+    return false;
+}
+
+}  // namespace
+
 int Main(int argc, char* argv[]) {
+    if (!HasDisplayToOpenOn(argc, argv)) {
+        std::fputs(
+            "lunar_converter: the window needs a graphical desktop session, and none was found (neither DISPLAY "
+            "nor WAYLAND_DISPLAY is set)\n",
+            stderr);
+        return EXIT_FAILURE;
+    }
     QApplication application(argc, argv);
     SetUpApplication();
     if (!HasChineseFont()) {

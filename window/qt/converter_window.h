@@ -26,7 +26,8 @@ private:
     std::unique_ptr<FormParts> parts;
 };
 
-// The program: fills the calendar tables, opens the window and runs until it is closed.
+// The program: fills the calendar tables, opens the window and runs until it is closed. Without a display to open
+// the window on it says so in one line on standard error and returns 1.
 int Main(int argc, char* argv[]);
 
 // What the desktop reads of the program: the name of its menu entry, to which its window belongs.
