@@ -78,9 +78,8 @@ protected:
             if (steps == 0) return false;
         }
         if (steps == 0) return false;
-        const QString shownBefore = ShownText(box_);
-        const int itemBefore = box_->currentIndex();
-        if (form_->StepItems(*formBox_, steps)) TellStepped(box_, shownBefore, itemBefore);
+        const ShownBeforeStep before = BeforeStep(box_);
+        if (form_->StepItems(*formBox_, steps)) TellStepped(box_, before);
         return true;
     }
 
@@ -141,11 +140,11 @@ Form1::Form1(QDate today, QWidget* parent) : QWidget(parent), ui(std::make_uniqu
     auto* announcement = new ResultAnnouncement(this);
     connect(ui->Command1, &QPushButton::clicked, this, [form, announcement] {
         form->Command1_Click();
-        announcement->Announce(ToQString(form->ConversionPhrase()));
+        announcement->Announce(form->ConversionPhrase());
     });
     connect(ui->Command2, &QPushButton::clicked, this, [form, announcement] {
         form->Command2_Click();
-        announcement->Announce(ToQString(form->ConversionPhrase()));
+        announcement->Announce(form->ConversionPhrase());
     });
 
     // The lunar year's stem, branch and animal, and the solar date's weekday, on hover; in the window's Song face.

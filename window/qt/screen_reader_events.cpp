@@ -4,6 +4,7 @@
 #include <QAccessibleWidget>
 
 #include "qt_form_box.h"
+#include "qt_text.h"
 
 namespace {
 
@@ -45,34 +46,48 @@ ResultAnnouncement::ResultAnnouncement(QWidget* window) : QWidget(window) {
     hide();
 }
 
-void ResultAnnouncement::Announce(const QString& phrase) {
-    if (phrase.isEmpty()) return;
+void ResultAnnouncement::Announce(std::u16string_view phrase) noexcept {
+    if (phrase.empty()) return;
+    try {
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-    QAccessibleAnnouncementEvent announcement(parentWidget(), phrase);  // polite
-    QAccessible::updateAccessibility(&announcement);
+        QAccessibleAnnouncementEvent announcement(parentWidget(), ToQString(phrase));  // polite
+        QAccessible::updateAccessibility(&announcement);
 #else
-    // Orca speaks a notification as it comes to show: each phrase comes as a new one.
-    if (!phrase_.isEmpty()) {
-        QAccessibleEvent hidden(this, QAccessible::ObjectHide);
-        QAccessible::updateAccessibility(&hidden);
-    }
-    phrase_ = phrase;
-    QAccessibleEvent named(this, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&named);
-    QAccessibleEvent shown(this, QAccessible::ObjectShow);
-    QAccessible::updateAccessibility(&shown);
+        // Orca speaks a notification as it comes to show: each phrase comes as a new one.
+        if (!phrase_.isEmpty()) {
+            QAccessibleEvent hidden(this, QAccessible::ObjectHide);
+            QAccessible::updateAccessibility(&hidden);
+        }
+        phrase_ = ToQString(phrase);
+        QAccessibleEvent named(this, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&named);
+        QAccessibleEvent shown(this, QAccessible::ObjectShow);
+        QAccessible::updateAccessibility(&shown);
 #endif
+    } catch (...) {
+    }
 }
 
-void TellStepped(QComboBox* box, const QString& shownBefore, int itemBefore) {
-    const QString shown = ShownText(box);
-    if (shown == shownBefore) return;
-    // Qt tells of a new current item itself.
-    if (box->currentIndex() == itemBefore) {
-        QAccessibleValueChangeEvent value(box, shown);
-        QAccessible::updateAccessibility(&value);
+ShownBeforeStep BeforeStep(const QComboBox* box) noexcept {
+    try {
+        return {ShownText(box), box->currentIndex()};
+    } catch (...) {
+        return {};
     }
-    if (box->isEditable()) return;
-    QAccessibleTextUpdateEvent text(box, 0, shownBefore, shown);
-    QAccessible::updateAccessibility(&text);
+}
+
+void TellStepped(QComboBox* box, const ShownBeforeStep& before) noexcept {
+    try {
+        const QString shown = ShownText(box);
+        if (shown == before.text) return;
+        // Qt tells of a new current item itself.
+        if (box->currentIndex() == before.item) {
+            QAccessibleValueChangeEvent value(box, shown);
+            QAccessible::updateAccessibility(&value);
+        }
+        if (box->isEditable()) return;
+        QAccessibleTextUpdateEvent text(box, 0, before.text, shown);
+        QAccessible::updateAccessibility(&text);
+    } catch (...) {
+    }
 }

@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QString>
 #include <QWidget>
+#include <string_view>
 
 // A child of the window that no one sees and screen readers hear as a notification whose name is the phrase last
 // announced. Where Qt has announcements of its own (6.8 on), the window makes one instead.
@@ -14,15 +15,22 @@ class ResultAnnouncement : public QWidget {
 public:
     explicit ResultAnnouncement(QWidget* window);
 
-    // Screen readers speak the phrase; the empty phrase says nothing.
-    void Announce(const QString& phrase);
+    // Screen readers speak the phrase; the empty phrase says nothing. Called from Qt's event loop, which must never
+    // see an exception: a phrase that cannot be told is not.
+    void Announce(std::u16string_view phrase) noexcept;
     const QString& Phrase() const { return phrase_; }
 
 private:
     QString phrase_;
 };
 
-// A step changed what the box showed, and where it stood before: its value and, for a choice-only box, whose text is
-// its own, its text change are told, which screen readers speak for the focused box. An editable box's text field
-// tells of its own text.
-void TellStepped(QComboBox* box, const QString& shownBefore, int itemBefore);
+// What a box showed before a step, and the item it stood on.
+struct ShownBeforeStep {
+    QString text;
+    int item = -1;
+};
+ShownBeforeStep BeforeStep(const QComboBox* box) noexcept;
+
+// A step changed what the box showed: its value and, for a choice-only box, whose text is its own, its text change
+// are told, which screen readers speak for the focused box. An editable box's text field tells of its own text.
+void TellStepped(QComboBox* box, const ShownBeforeStep& before) noexcept;
