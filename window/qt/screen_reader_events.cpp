@@ -53,11 +53,7 @@ void ResultAnnouncement::Announce(std::u16string_view phrase) noexcept {
         QAccessibleAnnouncementEvent announcement(parentWidget(), ToQString(phrase));  // polite
         QAccessible::updateAccessibility(&announcement);
 #else
-        // Orca speaks a notification as it comes to show: each phrase comes as a new one.
-        if (!phrase_.isEmpty()) {
-            QAccessibleEvent hidden(this, QAccessible::ObjectHide);
-            QAccessible::updateAccessibility(&hidden);
-        }
+        // Orca speaks a notification whenever it tells of showing or of hiding: each phrase is told once, as shown.
         phrase_ = ToQString(phrase);
         QAccessibleEvent named(this, QAccessible::NameChanged);
         QAccessible::updateAccessibility(&named);
