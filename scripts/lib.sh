@@ -7,7 +7,7 @@ root_dir="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 run_packages=(cmake g++ make qt6-base-dev libqt6svg6 fonts-arphic-uming fonts-arphic-ukai)
 # And the tests, benchmarks and fuzzers on top.
 test_packages=("${run_packages[@]}" libgtest-dev libbenchmark-dev libicu-dev clang libclang-rt-14-dev libx11-dev xvfb xauth xdotool
-    fonts-noto-cjk fonts-wqy-zenhei dbus-bin)
+    fonts-noto-cjk fonts-wqy-zenhei dbus-bin dbus-daemon at-spi2-core python3-pyatspi)
 # The Windows program, cross-built, and its tests under Wine.
 windows_packages=(cmake make g++-mingw-w64-x86-64-posix)
 windows_test_packages=("${windows_packages[@]}" googletest wine wine64 fonts-wine xvfb xauth)

@@ -341,6 +341,42 @@ TEST(ConverterForm, AConversionPutsEachListOnTheItemItShows) {
     }
 }
 
+// A screen reader hears what a press wrote into the other group as one phrase of the date that group then shows, and
+// nothing after a press that wrote nothing, whatever the press before it wrote; opening the window is no press.
+TEST(ConverterForm, APressGivesThePhraseOfTheDateItWrote) {
+    struct Row {
+        const char* what;
+        bool toLunar;
+        Group typed;
+        std::u16string_view phrase;
+    };
+    const Row rows[] = {
+        {"to a leap month", true, {u"2014", u"10", u"24"}, u"2014年闰九月初一"},
+        {"no such day", true, {u"2014", u"2", u"30"}, u""},
+        {"to lunar 1899's last month", true, {u"1900", u"1", u"30"}, u"1899年腊月三十"},
+        {"to a day below ten", false, {u"2014", u"九", u"十二"}, u"2014年10月5日"},
+        {"a refused day", false, {u"2033", u"闰冬", u"三十"}, u""},
+        {"past 2100", false, {u"2100", u"腊", u"廿九"}, u"2101年1月28日"},
+        {"no year", true, {u"x", u"10", u"24"}, u""},
+        {"to the first month", true, {u"2026", u"2", u"17"}, u"2026年正月初一"},
+    };
+    MemoryWindow window;
+    window.Open(std::chrono::year{2020} / 5 / 5);
+    EXPECT_EQ(window.form->ConversionPhrase(), u"");
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        if (row.toLunar) {
+            window.FillSolar(row.typed);
+            window.PressSolarToLunar();
+        } else {
+            window.FillLunar(row.typed);
+            window.PressLunarToSolar();
+        }
+        EXPECT_EQ(window.form->ConversionPhrase(), row.phrase);
+    }
+    EXPECT_EQ(window.messages.size(), 1U);  // the refused day's
+}
+
 // What a box's text stands for, by the kind of box: the item its list goes on from and its group's tip reads.
 TEST(BoxTexts, EachKindReadsItsText) {
     using window_design::BoxKind;

@@ -68,6 +68,26 @@ std::optional<int> ReadCalendarNumber(std::u16string_view text, bool signAllowed
     return static_cast<int>(*value);
 }
 
+// A lunar date as the lunar group shows it, in one phrase: "2014年闰九月初一", the month's and the day's names as
+// the boxes hold them.
+std::u16string LunarDatePhrase(std::u16string_view year, std::u16string_view month, std::u16string_view day) {
+    std::u16string phrase(year);
+    phrase += u'年';
+    phrase += month;
+    phrase += u'月';
+    phrase += day;
+    return phrase;
+}
+
+// A Gregorian date as the solar group shows it, in one phrase: "2014年10月5日", each number as it is said, the day
+// "05" as 5; nothing where a box holds no number.
+std::u16string SolarDatePhrase(std::u16string_view year, std::u16string_view month, std::u16string_view day) {
+    const auto yearNumber = lc::ReadDateField(year), monthNumber = lc::ReadDateField(month),
+               dayNumber = lc::ReadDateField(day);
+    if (!yearNumber || !monthNumber || !dayNumber) return {};
+    return NumberText(*yearNumber) + u'年' + NumberText(*monthNumber) + u'月' + NumberText(*dayNumber) + u'日';
+}
+
 // Shows a text in a box together with the item it stands for, which the form knows from the list it filled: the
 // list goes on from that item. An index outside the list leaves the list where it was.
 void ShowWithItem(FormBox& box, std::u16string_view text, int index) {
@@ -104,10 +124,12 @@ void ConverterForm::Combo2_Click() noexcept {
 }
 
 void ConverterForm::Command1_Click() noexcept {
+    written_.reset();
     Guarded([&] { LunarToSolar(); });
 }
 
 void ConverterForm::Command2_Click() noexcept {
+    written_.reset();
     Guarded([&] { SolarToLunar(); });
 }
 
@@ -146,6 +168,19 @@ std::u16string ConverterForm::LunarGroupTip() const noexcept {
         if (name.empty()) return {};
         return WithSecondLine(name + u"年（" + lc::ZodiacAnimal(*year) + u"年）",
                               ShownFestival(*year, boxes_.Combo2.ShownText(), boxes_.Combo3.ShownText()));
+    });
+}
+
+std::u16string ConverterForm::ConversionPhrase() const noexcept {
+    return Guarded([&]() -> std::u16string {
+        if (written_ == window_design::Group::Lunar) {
+            return LunarDatePhrase(boxes_.Combo1.ShownText(), boxes_.Combo2.ShownText(), boxes_.Combo3.ShownText());
+        }
+        if (written_ == window_design::Group::Solar) {
+            return SolarDatePhrase(boxes_.Cbl_Year.ShownText(), boxes_.Cbl_Month.ShownText(),
+                                   boxes_.Cbl_day.ShownText());
+        }
+        return {};
     });
 }
 
@@ -319,7 +354,9 @@ void ConverterForm::SolarToLunar() {
     RefillSolarDayList(year, month, day);
     const auto date = lc::ReadSolarDate(year, month, day);
     const auto lunarDate = date ? lc::ToLunar(*date) : std::nullopt;
-    if (lunarDate) ShowLunarDate(*lunarDate);
+    if (!lunarDate) return;
+    ShowLunarDate(*lunarDate);
+    written_ = window_design::Group::Lunar;
 }
 
 void ConverterForm::LunarToSolar() {
@@ -341,6 +378,7 @@ void ConverterForm::LunarToSolar() {
     }
     if (solarDate) {
         ShowSolarDate(*solarDate);
+        written_ = window_design::Group::Solar;
     } else if (solarDate.error() == lc::ToSolarError::DayBeyondMonth && showMessage_) {
         showMessage_(lc::WrongLunarDateMessage);
     }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <chrono>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -81,6 +82,12 @@ public:
     std::u16string LunarGroupTip() const noexcept;
     std::u16string SolarGroupTip() const noexcept;
 
+    // The date the last press of a button wrote into the other group, as one phrase for a screen reader to speak,
+    // read from what that group's boxes show: the lunar date as the library writes it, "2014年闰九月初一", or the
+    // Gregorian one, "2014年10月24日"; the empty text where that press wrote nothing (no date, a refused day). Both
+    // faces ask for it right after the press.
+    std::u16string ConversionPhrase() const noexcept;
+
 private:
     void LoadLists(std::chrono::year_month_day today);
     void RefillSolarDayList();
@@ -104,6 +111,8 @@ private:
     lunar_calendar::MessageSink showMessage_;
     // True while the lunar month being converted is a leap month.
     bool LeapChosen = false;
+    // The group the last press wrote a date into, none where it wrote nothing.
+    std::optional<window_design::Group> written_;
 };
 
 }  // namespace converter_form

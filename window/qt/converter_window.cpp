@@ -1,6 +1,7 @@
 // The Qt window: the form file's layout with the design applied, the form's handlers on its signals, and the
 // program. The rooms: applied_design (caption, colours, kinds, fonts), qt_form_box (a box as the form sees it),
-// group_tip (the groups' tips) and named_combo_box_accessible (the boxes for screen readers).
+// group_tip (the groups' tips), named_combo_box_accessible (the boxes for screen readers) and screen_reader_events
+// (what screen readers are told as the window changes).
 #include "converter_window.h"
 
 #include <QAbstractItemView>
@@ -34,6 +35,7 @@
 #include "named_combo_box_accessible.h"
 #include "qt_form_box.h"
 #include "qt_text.h"
+#include "screen_reader_events.h"
 #include "ui_converter_window.h"
 #include "window_design.h"
 
@@ -79,7 +81,8 @@ protected:
             if (steps == 0) return false;
         }
         if (steps == 0) return false;
-        form_->StepItems(*formBox_, steps);
+        const ShownBeforeStep before = BeforeStep(box_);
+        if (form_->StepItems(*formBox_, steps)) TellStepped(box_, before);
         return true;
     }
 
@@ -163,8 +166,16 @@ Form1::Form1(QDate today, QWidget* parent) : QWidget(parent), ui(std::make_uniqu
         // A choice from the list, also of the item already chosen.
         connect(box, &QComboBox::activated, this, [form, formBox] { form->ItemChosen(*formBox); });
     }
-    connect(ui->Command1, &QPushButton::clicked, this, [form] { form->Command1_Click(); });
-    connect(ui->Command2, &QPushButton::clicked, this, [form] { form->Command2_Click(); });
+    // A press converts, and screen readers speak the date it wrote, the focus staying on the button.
+    auto* announcement = new ResultAnnouncement(this);
+    connect(ui->Command1, &QPushButton::clicked, this, [form, announcement] {
+        form->Command1_Click();
+        announcement->Announce(form->ConversionPhrase());
+    });
+    connect(ui->Command2, &QPushButton::clicked, this, [form, announcement] {
+        form->Command2_Click();
+        announcement->Announce(form->ConversionPhrase());
+    });
 
     // The lunar year's stem, branch and animal, and the solar date's weekday, on hover; in the window's Song face.
     auto* solarTip = new GroupTip(ui->Frame1, [form] { return ToQString(form->SolarGroupTip()); });

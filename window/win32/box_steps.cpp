@@ -9,6 +9,7 @@
 #include "design_controls.h"
 #include "dialog_state.h"
 #include "dialog_tips.h"
+#include "screen_reader_events.h"
 #include "win32_form_box.h"
 #include "window_design.h"
 
@@ -40,9 +41,11 @@ int WholeNotches(WheelState& wheel, HWND control, WPARAM wParam) {
     return turned / WHEEL_DELTA;
 }
 
-// A step by the form's rule; the open tip follows the box.
+// A step by the form's rule; the open tip follows the box, and screen readers hear its new value.
 void StepBy(Dialog& dialog, Win32FormBox& box, int steps) {
-    if (dialog.form->StepItems(box, steps)) RefreshOpenTip(dialog);
+    if (!dialog.form->StepItems(box, steps)) return;
+    RefreshOpenTip(dialog);
+    TellValueChanged(box.Handle());
 }
 
 void TurnWheel(Dialog& dialog, HWND control, Win32FormBox& box, WPARAM wParam) {

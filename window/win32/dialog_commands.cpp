@@ -5,6 +5,7 @@
 #include "dialog_state.h"
 #include "dialog_tips.h"
 #include "resource.h"
+#include "screen_reader_events.h"
 #include "win32_form_box.h"
 
 namespace converter_dialog {
@@ -19,18 +20,23 @@ void FollowShownText(const Dialog& dialog, Win32FormBox& box) {
     box.KeepSelectionOnChosenItem();
 }
 
+// A button pressed: the form converts, and screen readers speak the date it wrote, the focus staying on the button.
+void Press(Dialog& dialog, int id) {
+    id == IDC_Command1 ? dialog.form->Command1_Click() : dialog.form->Command2_Click();
+    Announce(dialog.announcement, dialog.window, dialog.form->ConversionPhrase());
+}
+
 // Enter presses the focused button. The dialog keys send the default button's command, and IDOK where there is
 // none: while a button has the focus it is the default one (OnButtonFocused), and IDOK counts for the focused
 // button too, for the first moments when Windows has not yet told of the focus.
-void OnEnterPressed(const Dialog& dialog) {
+void OnEnterPressed(Dialog& dialog) {
     const HWND focused = GetFocus();
-    if (focused == GetDlgItem(dialog.window, IDC_Command1)) dialog.form->Command1_Click();
-    if (focused == GetDlgItem(dialog.window, IDC_Command2)) dialog.form->Command2_Click();
+    if (focused == GetDlgItem(dialog.window, IDC_Command1)) Press(dialog, IDC_Command1);
+    if (focused == GetDlgItem(dialog.window, IDC_Command2)) Press(dialog, IDC_Command2);
 }
 
-void OnButtonClicked(const Dialog& dialog, int id) {
-    if (id == IDC_Command1) dialog.form->Command1_Click();
-    if (id == IDC_Command2) dialog.form->Command2_Click();
+void OnButtonClicked(Dialog& dialog, int id) {
+    if (id == IDC_Command1 || id == IDC_Command2) Press(dialog, id);
     if (id == IDOK) OnEnterPressed(dialog);
 }
 
@@ -108,7 +114,7 @@ void OnBoxCommand(Dialog& dialog, Win32FormBox& box, int code) {
     }
 }
 
-void OnButtonCommand(const Dialog& dialog, int id, int code) {
+void OnButtonCommand(Dialog& dialog, int id, int code) {
     switch (code) {
         case BN_CLICKED:
             OnButtonClicked(dialog, id);

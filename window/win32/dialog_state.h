@@ -1,5 +1,5 @@
 // What the window holds while it lives: the form and its boxes, and one state for each of the dialog's rooms (its
-// layout and fonts, colours, tips, wheel and typing), each defined by the room that keeps it.
+// layout and fonts, colours, tips, wheel and typing, what it announces), each defined by the room that keeps it.
 #pragma once
 
 #include <windows.h>
@@ -12,6 +12,7 @@
 #include "dialog_fonts.h"
 #include "dialog_layout.h"
 #include "dialog_tips.h"
+#include "screen_reader_events.h"
 #include "win32_form_box.h"
 
 namespace converter_dialog {
@@ -24,6 +25,7 @@ struct Dialog {
     TipState tips;
     WheelState wheel;
     TypeAheadState typeAhead;
+    AnnouncementState announcement;
     HICON smallIcon = nullptr, largeIcon = nullptr;
     std::unique_ptr<Win32FormBox> Cbl_Year, Cbl_Month, Cbl_day, Combo1, Combo2, Combo3;
     std::unique_ptr<converter_form::ConverterForm> form;
