@@ -1,5 +1,7 @@
 #include "win32_form_box.h"
 
+#include <algorithm>
+
 #include "windows_text.h"
 
 namespace converter_dialog {
@@ -26,26 +28,19 @@ void Win32FormBox::ShowText(std::u16string_view text) {
 }
 
 int Win32FormBox::ItemCount() const {
-    return static_cast<int>(SendMessageW(box_, CB_GETCOUNT, 0, 0));
+    return static_cast<int>(items_.size());
 }
 
 std::u16string Win32FormBox::ItemText(int index) const {
-    const auto length = SendMessageW(box_, CB_GETLBTEXTLEN, static_cast<WPARAM>(index), 0);
-    if (length == CB_ERR) return {};
-    std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
-    SendMessageW(box_, CB_GETLBTEXT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(text.data()));
-    text.resize(static_cast<std::size_t>(length));
-    return Utf16(text);
+    if (index < 0 || static_cast<std::size_t>(index) >= items_.size()) return {};
+    return items_[static_cast<std::size_t>(index)];
 }
 
 int Win32FormBox::FindItem(std::u16string_view text) const {
-    // The box's own search (CB_FINDSTRINGEXACT) compares as the system's locale does, without regard to case; the
-    // form wants the item whose text is this one, unit for unit.
-    const int count = ItemCount();
-    for (int i = 0; i < count; ++i) {
-        if (ItemText(i) == text) return i;
-    }
-    return -1;
+    // The item equal to the text unit for unit, as the form wants it (the box's own CB_FINDSTRINGEXACT compares as
+    // the system's locale does, without regard to case), searched in the copy: no message to the box.
+    const auto found = std::find(items_.begin(), items_.end(), text);
+    return found == items_.end() ? -1 : static_cast<int>(found - items_.begin());
 }
 
 int Win32FormBox::CurrentIndex() const {
@@ -82,13 +77,22 @@ void Win32FormBox::MarkCurrentItem(int index) {
 }
 
 void Win32FormBox::ReplaceItems(const std::vector<std::u16string>& items) {
-    SendMessageW(box_, WM_SETREDRAW, FALSE, 0);
-    SendMessageW(box_, CB_RESETCONTENT, 0, 0);
-    SendMessageW(box_, CB_INITSTORAGE, items.size(), items.size() * 8);
-    for (const auto& item : items) {
-        SendMessageW(box_, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Wide(item).c_str()));
+    if (items == items_) {
+        // The list holds these already (the day list, refilled at every conversion): only the current item goes, as
+        // refilling takes it away, and with it an editable box's text, which the form writes again.
+        SendMessageW(box_, CB_SETCURSEL, static_cast<WPARAM>(-1), 0);
+    } else {
+        SendMessageW(box_, WM_SETREDRAW, FALSE, 0);
+        SendMessageW(box_, CB_RESETCONTENT, 0, 0);
+        items_.clear();
+        SendMessageW(box_, CB_INITSTORAGE, items.size(), items.size() * 8);
+        for (const auto& item : items) {
+            const auto added = SendMessageW(box_, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Wide(item).c_str()));
+            if (added == CB_ERR || added == CB_ERRSPACE) break;  // the copy holds what the box holds
+            items_.push_back(item);
+        }
+        SendMessageW(box_, WM_SETREDRAW, TRUE, 0);
     }
-    SendMessageW(box_, WM_SETREDRAW, TRUE, 0);
     outsideTheList_.clear();
     chosen_ = -1;
     InvalidateRect(box_, nullptr, TRUE);
