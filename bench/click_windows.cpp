@@ -36,14 +36,17 @@ void Drain(HWND dialog) {
     }
 }
 
-// The press, then the redraw of everything it invalidated, in milliseconds.
-double TimedPress(HWND top, HWND button) {
+// The press, then the redraw of everything it invalidated, in milliseconds. A press released outside the button
+// is no click: the button is drawn pressed and released, and nothing else happens.
+enum class Release { OnTheButton, OutsideIt };
+double TimedPress(HWND top, HWND button, Release release = Release::OnTheButton) {
     RECT place{};
     GetClientRect(button, &place);
     const LPARAM middle = MAKELPARAM(place.right / 2, place.bottom / 2);
+    const LPARAM outside = MAKELPARAM(place.right + 20, place.bottom + 20);
     const double start = Now();
     SendMessageW(button, WM_LBUTTONDOWN, MK_LBUTTON, middle);
-    SendMessageW(button, WM_LBUTTONUP, 0, middle);
+    SendMessageW(button, WM_LBUTTONUP, 0, release == Release::OnTheButton ? middle : outside);
     RedrawWindow(top, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
     Drain(top);
     return Now() - start;
@@ -104,7 +107,11 @@ int wmain(int argc, wchar_t** argv) {
     const HWND solarYear = GetDlgItem(dialog, IDC_Cbl_Year), lunarYear = GetDlgItem(dialog, IDC_Combo1);
 
     std::printf("median of %d runs, ms          %10s %10s %10s %12s\n", runs, "1901", "2000", "2099", "2099/1901");
+    // The window's own button, pressed and redrawn without a click: what the press costs before the form does anything.
+    const double ownInWindow = MedianOf(
+        runs, [] {}, [&] { return TimedPress(dialog, GetDlgItem(dialog, IDC_Command2), Release::OutsideIt); });
     std::printf("%-32s %10.2f\n", "plain button, press to redraw", own);
+    std::printf("%-32s %10.2f\n", "window's button, no click", ownInWindow);
     struct Direction {
         const char* name;
         int button;
@@ -130,9 +137,11 @@ int wmain(int argc, wchar_t** argv) {
                     medians[2] / medians[0]);
         std::printf("%-32s %10.2f %10.2f %10.2f\n", "  / plain button", medians[0] / own, medians[1] / own,
                     medians[2] / own);
-        worstRatio = std::max(worstRatio, *std::max_element(medians.begin(), medians.end()) / own);
+        std::printf("%-32s %10.2f %10.2f %10.2f\n", "  / window's button, no click", medians[0] / ownInWindow,
+                    medians[1] / ownInWindow, medians[2] / ownInWindow);
+        worstRatio = std::max(worstRatio, *std::max_element(medians.begin(), medians.end()) / ownInWindow);
     }
-    std::printf("%-32s %10.2f\n", "slowest click / plain button", worstRatio);
+    std::printf("%-32s %10.2f\n", "slowest click / no click", worstRatio);
     DestroyWindow(dialog);
     return 0;
 }
