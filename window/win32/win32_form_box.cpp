@@ -16,15 +16,26 @@ std::u16string Win32FormBox::ShownText() const {
     return index < 0 ? outsideTheList_ : ItemText(index);
 }
 
+// A box that shows the text already is left alone: written again, it would be drawn again, and a click writes what
+// most boxes show already.
 void Win32FormBox::ShowText(std::u16string_view text) {
     if (editable_) {
-        SetWindowTextW(box_, Wide(text).c_str());
+        const std::wstring wide = Wide(text);
+        if (WindowText(box_) != wide) SetWindowTextW(box_, wide.c_str());
         return;
     }
     const int index = FindItem(text);
-    outsideTheList_ = index < 0 ? std::u16string(text) : std::u16string();
+    std::u16string outside = index < 0 ? std::u16string(text) : std::u16string();
+    if (index == SendMessageW(box_, CB_GETCURSEL, 0, 0) && outside == outsideTheList_) return;
+    outsideTheList_ = std::move(outside);
     SendMessageW(box_, CB_SETCURSEL, static_cast<WPARAM>(index), 0);
     InvalidateRect(box_, nullptr, TRUE);
+}
+
+HWND Win32FormBox::List() const {
+    COMBOBOXINFO info{};
+    info.cbSize = sizeof(info);
+    return GetComboBoxInfo(box_, &info) ? info.hwndList : nullptr;
 }
 
 int Win32FormBox::ItemCount() const {
@@ -66,21 +77,23 @@ void Win32FormBox::KeepSelectionOnChosenItem() {
 
 void Win32FormBox::MarkCurrentItem(int index) {
     if (!editable_) return SelectItem(index);
-    // Selecting an item writes its text into the box: the text shown and the caret are put back.
-    const std::wstring shown = WindowText(box_);
-    DWORD selectionStart = 0, selectionEnd = 0;
-    SendMessageW(box_, CB_GETEDITSEL, reinterpret_cast<WPARAM>(&selectionStart),
-                 reinterpret_cast<LPARAM>(&selectionEnd));
-    SelectItem(index);
-    if (WindowText(box_) != shown) SetWindowTextW(box_, shown.c_str());
-    SendMessageW(box_, CB_SETEDITSEL, 0, MAKELPARAM(selectionStart, selectionEnd));
+    // The box's own selection (CB_SETCURSEL) writes the item's text into the box, to be put back and drawn twice: the
+    // list's is set instead, as the box sets it (the item selected, and at the top of the list), the text and the
+    // caret untouched.
+    const HWND list = List();
+    if (!list) return;
+    SendMessageW(list, LB_SETCURSEL, static_cast<WPARAM>(index), 0);
+    if (index >= 0) SendMessageW(list, LB_SETTOPINDEX, static_cast<WPARAM>(index), 0);
+    chosen_ = index >= 0 && index < ItemCount() ? index : -1;
 }
 
 void Win32FormBox::ReplaceItems(const std::vector<std::u16string>& items) {
     if (items == items_) {
         // The list holds these already (the day list, refilled at every conversion): only the current item goes, as
-        // refilling takes it away, and with it an editable box's text, which the form writes again.
-        SendMessageW(box_, CB_SETCURSEL, static_cast<WPARAM>(-1), 0);
+        // refilling takes it away. An editable box keeps its text, which the form writes next, from its list.
+        const HWND list = editable_ ? List() : nullptr;
+        list ? void(SendMessageW(list, LB_SETCURSEL, static_cast<WPARAM>(-1), 0))
+             : void(SendMessageW(box_, CB_SETCURSEL, static_cast<WPARAM>(-1), 0));
     } else {
         SendMessageW(box_, WM_SETREDRAW, FALSE, 0);
         SendMessageW(box_, CB_RESETCONTENT, 0, 0);

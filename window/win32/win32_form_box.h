@@ -38,6 +38,8 @@ public:
     const std::u16string& OutsideTheList() const { return outsideTheList_; }
 
 private:
+    HWND List() const;  // the box's list, none where Windows gives none
+
     HWND box_;
     bool editable_;
     // The box's items as ReplaceItems put them in, the only way its list is filled: the form reads and searches its
