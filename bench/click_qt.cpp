@@ -1,6 +1,7 @@
 // A click's cost in the Qt window under Xvfb: from a synthetic press of each button (the mouse's press and release on
 // its middle) until the events it posted, the repaints among them, are handled, for years at the start, middle and
 // end of the year lists, against the same press of a plain QPushButton that does nothing but repaint itself.
+// Each press converts the year or the one before it, in turn, so that every press changes what the other group shows.
 // Prints the medians of the runs in milliseconds and the ratios (bench/click).
 // Usage: click_qt [RUNS]   (default 25)
 #include <QApplication>
@@ -46,12 +47,14 @@ double Median(std::vector<double> values) {
     return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
 }
 
-double MedianOf(int runs, const std::function<void()>& prepare, const std::function<double()>& press) {
+// Each run prepared by its number before its press; one press unmeasured first, as the first press of a case fills
+// caches.
+double MedianOf(int runs, const std::function<void(int run)>& prepare, const std::function<double()>& press) {
     std::vector<double> times;
-    prepare();
-    press();  // once unmeasured: the first press of a case fills caches
+    prepare(runs);
+    press();
     for (int run = 0; run < runs; ++run) {
-        prepare();
+        prepare(run);
         times.push_back(press());
     }
     return Median(times);
@@ -70,7 +73,7 @@ int main(int argc, char** argv) {
     plain.show();
     Settle();
     const double own = MedianOf(
-        runs, [] {}, [&] { return TimedPress(plainButton); });
+        runs, [](int) {}, [&] { return TimedPress(plainButton); });
     plain.hide();
 
     Form1 window(QDate(2000, 6, 15));
@@ -99,7 +102,8 @@ int main(int argc, char** argv) {
         std::vector<double> medians;
         for (const int year : {1901, 2000, 2099}) {
             medians.push_back(MedianOf(
-                runs, [&] { direction.setYear(year), Settle(); }, [&] { return TimedPress(button); }));
+                runs, [&](int run) { direction.setYear(year - run % 2), Settle(); },
+                [&] { return TimedPress(button); }));
         }
         std::printf("%-32s %10.2f %10.2f %10.2f %12.2f\n", direction.name, medians[0], medians[1], medians[2],
                     medians[2] / medians[0]);

@@ -1,8 +1,10 @@
 // A click's cost in the Windows window under Wine: from a synthetic press of each button (the mouse's down and up on
 // its middle) until every window it invalidated has been redrawn, for years at the start, middle and end of the
 // year lists, against the same press of a plain push button of the system's own, which does nothing but redraw
-// itself. Prints the medians of the runs in milliseconds and the ratios (bench/click).
-// Usage: click_windows [RUNS]   (default 25)
+// itself.
+// Each press converts the year or the one before it, in turn, so that every press changes what the other group shows.
+// Prints the medians of the runs in milliseconds and the ratios (bench/click). Usage: click_windows [RUNS]   (default
+// 25)
 #include <windows.h>
 
 #include <algorithm>
@@ -58,12 +60,14 @@ double Median(std::vector<double> values) {
     return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
 }
 
-double MedianOf(int runs, const std::function<void()>& prepare, const std::function<double()>& press) {
+// Each run prepared by its number before its press; one press unmeasured first, as the first press of a case fills
+// caches.
+double MedianOf(int runs, const std::function<void(int run)>& prepare, const std::function<double()>& press) {
     std::vector<double> times;
-    prepare();
-    press();  // once unmeasured: the first press of a case fills caches
+    prepare(runs);
+    press();
     for (int run = 0; run < runs; ++run) {
-        prepare();
+        prepare(run);
         times.push_back(press());
     }
     return Median(times);
@@ -94,7 +98,7 @@ int wmain(int argc, wchar_t** argv) {
     UpdateWindow(plain);
     Drain(plain);
     const double own = MedianOf(
-        runs, [] {}, [&] { return TimedPress(plain, plainButton); });
+        runs, [](int) {}, [&] { return TimedPress(plain, plainButton); });
     DestroyWindow(plain);
     Drain(nullptr);
 
@@ -109,7 +113,7 @@ int wmain(int argc, wchar_t** argv) {
     std::printf("median of %d runs, ms          %10s %10s %10s %12s\n", runs, "1901", "2000", "2099", "2099/1901");
     // The window's own button, pressed and redrawn without a click: what the press costs before the form does anything.
     const double ownInWindow = MedianOf(
-        runs, [] {}, [&] { return TimedPress(dialog, GetDlgItem(dialog, IDC_Command2), Release::OutsideIt); });
+        runs, [](int) {}, [&] { return TimedPress(dialog, GetDlgItem(dialog, IDC_Command2), Release::OutsideIt); });
     std::printf("%-32s %10.2f\n", "plain button, press to redraw", own);
     std::printf("%-32s %10.2f\n", "window's button, no click", ownInWindow);
     struct Direction {
@@ -131,7 +135,8 @@ int wmain(int argc, wchar_t** argv) {
         for (const int year : {1901, 2000, 2099}) {
             const HWND button = GetDlgItem(dialog, direction.button);
             medians.push_back(MedianOf(
-                runs, [&] { direction.setYear(year), Drain(dialog); }, [&] { return TimedPress(dialog, button); }));
+                runs, [&](int run) { direction.setYear(year - run % 2), Drain(dialog); },
+                [&] { return TimedPress(dialog, button); }));
         }
         std::printf("%-32s %10.2f %10.2f %10.2f %12.2f\n", direction.name, medians[0], medians[1], medians[2],
                     medians[2] / medians[0]);
