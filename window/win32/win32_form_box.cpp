@@ -27,9 +27,12 @@ void Win32FormBox::ShowText(std::u16string_view text) {
     const int index = FindItem(text);
     std::u16string outside = index < 0 ? std::u16string(text) : std::u16string();
     if (index == SendMessageW(box_, CB_GETCURSEL, 0, 0) && outside == outsideTheList_) return;
+    // The box's own selection draws its field anew; a text outside the list, which the box does not know of, is
+    // drawn where the whole box is.
+    const bool outsideShown = !outside.empty() || !outsideTheList_.empty();
     outsideTheList_ = std::move(outside);
     SendMessageW(box_, CB_SETCURSEL, static_cast<WPARAM>(index), 0);
-    InvalidateRect(box_, nullptr, TRUE);
+    if (outsideShown) InvalidateRect(box_, nullptr, TRUE);
 }
 
 HWND Win32FormBox::List() const {
