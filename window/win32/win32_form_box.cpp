@@ -62,8 +62,11 @@ int Win32FormBox::CurrentIndex() const {
 }
 
 void Win32FormBox::SelectItem(int index) {
+    // A choice-only box that shows the item already is not drawn again (the lunar month of a lunar-to-solar click).
+    const bool shownAlready =
+        !editable_ && outsideTheList_.empty() && index >= 0 && SendMessageW(box_, CB_GETCURSEL, 0, 0) == index;
     outsideTheList_.clear();
-    SendMessageW(box_, CB_SETCURSEL, static_cast<WPARAM>(index), 0);
+    if (!shownAlready) SendMessageW(box_, CB_SETCURSEL, static_cast<WPARAM>(index), 0);
     chosen_ = index >= 0 && index < ItemCount() ? index : -1;
 }
 
@@ -91,12 +94,12 @@ void Win32FormBox::MarkCurrentItem(int index) {
 }
 
 void Win32FormBox::ReplaceItems(const std::vector<std::u16string>& items) {
-    if (items == items_) {
-        // The list holds these already (the day list, refilled at every conversion): only the current item goes, as
-        // refilling takes it away. An editable box keeps its text, which the form writes next, from its list.
-        const HWND list = editable_ ? List() : nullptr;
-        list ? void(SendMessageW(list, LB_SETCURSEL, static_cast<WPARAM>(-1), 0))
-             : void(SendMessageW(box_, CB_SETCURSEL, static_cast<WPARAM>(-1), 0));
+    // The day list refilled at every conversion mostly holds the days already, or those of a month a day or two
+    // shorter or longer: only the days at its end come or go.
+    const std::size_t shared = std::min(items.size(), items_.size());
+    if (!items_.empty() &&
+        std::equal(items.begin(), items.begin() + static_cast<std::ptrdiff_t>(shared), items_.begin())) {
+        ChangeItemsAtTheEnd(items);
     } else {
         SendMessageW(box_, WM_SETREDRAW, FALSE, 0);
         SendMessageW(box_, CB_RESETCONTENT, 0, 0);
@@ -108,10 +111,34 @@ void Win32FormBox::ReplaceItems(const std::vector<std::u16string>& items) {
             items_.push_back(item);
         }
         SendMessageW(box_, WM_SETREDRAW, TRUE, 0);
+        outsideTheList_.clear();
+        InvalidateRect(box_, nullptr, TRUE);
     }
-    outsideTheList_.clear();
     chosen_ = -1;
-    InvalidateRect(box_, nullptr, TRUE);
+}
+
+void Win32FormBox::ChangeItemsAtTheEnd(const std::vector<std::u16string>& items) {
+    while (items_.size() > items.size()) {
+        SendMessageW(box_, CB_DELETESTRING, items_.size() - 1, 0);
+        items_.pop_back();
+    }
+    for (std::size_t i = items_.size(); i < items.size(); ++i) {
+        const auto added = SendMessageW(box_, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Wide(items[i]).c_str()));
+        if (added == CB_ERR || added == CB_ERRSPACE) break;
+        items_.push_back(items[i]);
+    }
+    // As a list filled anew: no item current and its top in view. An editable box keeps its text, which the form
+    // writes next; a choice-only box draws its field empty.
+    const bool outsideShown = !outsideTheList_.empty();
+    outsideTheList_.clear();
+    const HWND list = List();
+    if (editable_ && list) {
+        SendMessageW(list, LB_SETCURSEL, static_cast<WPARAM>(-1), 0);
+    } else {
+        SendMessageW(box_, CB_SETCURSEL, static_cast<WPARAM>(-1), 0);
+    }
+    if (list) SendMessageW(list, LB_SETTOPINDEX, 0, 0);
+    if (outsideShown) InvalidateRect(box_, nullptr, TRUE);
 }
 
 }  // namespace converter_dialog

@@ -39,6 +39,8 @@ public:
 
 private:
     HWND List() const;  // the box's list, none where Windows gives none
+    // ReplaceItems where the items begin with those the box holds, or the box's begin with them.
+    void ChangeItemsAtTheEnd(const std::vector<std::u16string>& items);
 
     HWND box_;
     bool editable_;
