@@ -35,6 +35,11 @@ void Win32FormBox::ShowText(std::u16string_view text) {
     if (outsideShown) InvalidateRect(box_, nullptr, TRUE);
 }
 
+bool Win32FormBox::HasFocus() const {
+    const HWND focused = GetFocus();
+    return focused && (focused == box_ || IsChild(box_, focused));
+}
+
 HWND Win32FormBox::List() const {
     COMBOBOXINFO info{};
     info.cbSize = sizeof(info);
@@ -62,9 +67,11 @@ int Win32FormBox::CurrentIndex() const {
 }
 
 void Win32FormBox::SelectItem(int index) {
-    // A choice-only box that shows the item already is not drawn again (the lunar month of a lunar-to-solar click).
-    const bool shownAlready =
-        !editable_ && outsideTheList_.empty() && index >= 0 && SendMessageW(box_, CB_GETCURSEL, 0, 0) == index;
+    // A box that shows the item already is not drawn again (the months of a lunar-to-solar click). A focused
+    // editable box is selected again all the same: Windows selects its whole text as it does.
+    const bool shownAlready = outsideTheList_.empty() && index >= 0 &&
+                              SendMessageW(box_, CB_GETCURSEL, 0, 0) == index &&
+                              (!editable_ || (!HasFocus() && Utf16(WindowText(box_)) == ItemText(index)));
     outsideTheList_.clear();
     if (!shownAlready) SendMessageW(box_, CB_SETCURSEL, static_cast<WPARAM>(index), 0);
     chosen_ = index >= 0 && index < ItemCount() ? index : -1;

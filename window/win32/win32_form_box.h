@@ -38,7 +38,8 @@ public:
     const std::u16string& OutsideTheList() const { return outsideTheList_; }
 
 private:
-    HWND List() const;  // the box's list, none where Windows gives none
+    HWND List() const;      // the box's list, none where Windows gives none
+    bool HasFocus() const;  // the box or its text field
     // ReplaceItems where the items begin with those the box holds, or the box's begin with them.
     void ChangeItemsAtTheEnd(const std::vector<std::u16string>& items);
 
