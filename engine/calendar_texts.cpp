@@ -86,33 +86,80 @@ std::u16string TextOrEmpty(MakeText&& makeText) noexcept {
     }
 }
 
-// The date three date fields name, years 0-9999; none where a field is none.
+// The one reading of a typed number, behind ReadTypedNumber, ReadDateField and the date text, here where the compiler
+// can inline it into the date text's reading (calling an exported function for each field cost a fifth of
+// SolarToLunar): an optional sign where allowed, then ASCII digits up to the first other character. Gives the number,
+// none where no digit stands, and how many characters it read.
+enum class SignAllowed : bool { No, Yes };
+struct NumberRead {
+    std::optional<long long> value;
+    std::size_t length;
+};
+constexpr NumberRead ReadNumberAt(std::u16string_view text, SignAllowed signAllowed) {
+    std::size_t next = 0;
+    const bool hasSign = signAllowed == SignAllowed::Yes && !text.empty() && (text[0] == u'+' || text[0] == u'-');
+    if (hasSign) ++next;
+    const std::size_t firstDigit = next;
+    const auto digitAt = [text](std::size_t place) { return static_cast<unsigned>(text[place]) - u'0'; };
+    // Twelve digits stay below the bound and need no holding at it; only a longer run (never a date's field) takes the
+    // second loop.
+    const std::size_t unheldEnd = std::min(text.size(), firstDigit + 12);
+    long long value = 0;
+    for (unsigned digit = 0; next < unheldEnd && (digit = digitAt(next)) <= 9; ++next) value = value * 10 + digit;
+    for (unsigned digit = 0; next < text.size() && (digit = digitAt(next)) <= 9; ++next) {
+        value = std::min(TypedNumberBound, value * 10 + digit);
+    }
+    if (next == firstDigit) return {std::nullopt, next};
+    return {hasSign && text[0] == u'-' ? -value : value, next};
+}
+
+// A whole text as one number; none where anything stands after its digits.
+constexpr std::optional<long long> ReadNumber(std::u16string_view text, SignAllowed signAllowed) {
+    const NumberRead read = ReadNumberAt(text, signAllowed);
+    return read.length == text.size() ? read.value : std::nullopt;
+}
+static_assert(ReadNumber(u"05", SignAllowed::No) == 5 && ReadNumber(u"-12", SignAllowed::Yes) == -12 &&
+              ReadNumber(u"+3", SignAllowed::Yes) == 3 && !ReadNumber(u"+5", SignAllowed::No) &&
+              !ReadNumber(u"", SignAllowed::Yes) && !ReadNumber(u"-", SignAllowed::Yes) &&
+              !ReadNumber(u"1 2", SignAllowed::Yes) && !ReadNumber(u"5-", SignAllowed::Yes) &&
+              ReadNumber(u"999999999999", SignAllowed::No) == 999'999'999'999 &&
+              ReadNumber(u"0000000000000000000005", SignAllowed::No) == 5 &&
+              ReadNumber(u"-99999999999999999999", SignAllowed::Yes) == -TypedNumberBound &&
+              ReadNumber(u"99999999999999999999", SignAllowed::No) == TypedNumberBound);
+
+// The date three date fields name, years 0-9999; none where a field is none. A day past its month's end is
+// refused here where the caller asks; ToLunar refuses it anyway, and checking it twice cost SolarToLunar 20
+// instructions.
+enum class MonthEnd : bool { Unchecked, Checked };
 std::optional<year_month_day> SolarDateOf(std::optional<long long> year, std::optional<long long> month,
-                                          std::optional<long long> day) {
+                                          std::optional<long long> day, MonthEnd monthEnd) {
     if (!year || !month || !day || *year > 9999 || *month < 1 || *month > 12 || *day < 1 || *day > 31) {
         return std::nullopt;
     }
     const year_month_day date{std::chrono::year{static_cast<int>(*year)},
                               std::chrono::month{static_cast<unsigned>(*month)},
                               std::chrono::day{static_cast<unsigned>(*day)}};
-    if (!date.ok()) return std::nullopt;
+    if (monthEnd == MonthEnd::Checked && !date.ok()) return std::nullopt;
     return date;
 }
 
-// "year month day": three date fields separated by single spaces.
-std::optional<year_month_day> ReadSolarText(std::u16string_view text) {
-    const auto monthStart = text.find(u' ');
-    if (monthStart == std::u16string_view::npos) return std::nullopt;
-    const auto dayStart = text.find(u' ', monthStart + 1);
-    if (dayStart == std::u16string_view::npos) return std::nullopt;
-    return SolarDateOf(ReadDateField(text.substr(0, monthStart)),
-                       ReadDateField(text.substr(monthStart + 1, dayStart - monthStart - 1)),
-                       ReadDateField(text.substr(dayStart + 1)));
+// "year month day": three date fields separated by single spaces, read in one pass.
+std::optional<year_month_day> ReadSolarText(std::u16string_view text, MonthEnd monthEnd) {
+    std::array<long long, 3> fields{};
+    for (std::size_t field = 0; field < fields.size(); ++field) {
+        const NumberRead read = ReadNumberAt(text, SignAllowed::No);
+        text.remove_prefix(read.length);
+        const bool last = field + 1 == fields.size();
+        if (!read.value || (last ? !text.empty() : text.empty() || text.front() != u' ')) return std::nullopt;
+        fields[field] = *read.value;
+        if (!last) text.remove_prefix(1);
+    }
+    return SolarDateOf(fields[0], fields[1], fields[2], monthEnd);
 }
 
 // Solar to lunar over a table of year layouts.
 std::u16string SolarToLunarOver(const detail::YearLayouts& layouts, std::u16string_view solarDate) {
-    const auto date = ReadSolarText(solarDate);
+    const auto date = ReadSolarText(solarDate, MonthEnd::Unchecked);  // ToLunar refuses a day past its month
     if (!date) return {};
     const auto lunarDate = detail::ToLunar(layouts, *date);
     return lunarDate ? LunarDateText(*lunarDate) : std::u16string();
@@ -121,25 +168,16 @@ std::u16string SolarToLunarOver(const detail::YearLayouts& layouts, std::u16stri
 }  // namespace
 
 std::optional<long long> ReadTypedNumber(std::u16string_view text) noexcept {
-    const bool negative = !text.empty() && text.front() == u'-';
-    if (!text.empty() && (text.front() == u'+' || text.front() == u'-')) text.remove_prefix(1);
-    if (text.empty()) return std::nullopt;
-    long long value = 0;
-    for (const char16_t c : text) {
-        if (c < u'0' || c > u'9') return std::nullopt;
-        value = std::min(TypedNumberBound, value * 10 + (c - u'0'));
-    }
-    return negative ? -value : value;
+    return ReadNumber(text, SignAllowed::Yes);
 }
 
 std::optional<long long> ReadDateField(std::u16string_view text) noexcept {
-    if (!text.empty() && (text.front() == u'+' || text.front() == u'-')) return std::nullopt;
-    return ReadTypedNumber(text);
+    return ReadNumber(text, SignAllowed::No);
 }
 
 std::optional<year_month_day> ReadSolarDate(std::u16string_view year, std::u16string_view month,
                                             std::u16string_view day) noexcept {
-    return SolarDateOf(ReadDateField(year), ReadDateField(month), ReadDateField(day));
+    return SolarDateOf(ReadDateField(year), ReadDateField(month), ReadDateField(day), MonthEnd::Checked);
 }
 
 std::u16string SolarToLunar(std::u16string_view solarDate) noexcept {

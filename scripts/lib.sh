@@ -8,6 +8,8 @@ run_packages=(cmake g++ make qt6-base-dev libqt6svg6 fonts-arphic-uming fonts-ar
 # And the tests, benchmarks and fuzzers on top.
 test_packages=("${run_packages[@]}" libgtest-dev libbenchmark-dev libicu-dev clang libclang-rt-14-dev libx11-dev xvfb xauth xdotool
     fonts-noto-cjk fonts-wqy-zenhei dbus-bin dbus-daemon at-spi2-core python3-pyatspi)
+# And what bench/engine counts instructions with.
+benchmark_packages=("${test_packages[@]}" valgrind)
 # The Windows program, cross-built, and its tests under Wine.
 windows_packages=(cmake make g++-mingw-w64-x86-64-posix)
 windows_test_packages=("${windows_packages[@]}" googletest wine wine64 fonts-wine xvfb xauth)

@@ -12,6 +12,7 @@
 #include "screen_reader_events.h"
 #include "win32_form_box.h"
 #include "window_design.h"
+#include "window_subclass.h"
 
 namespace converter_dialog {
 
@@ -106,9 +107,9 @@ bool HandleStep(Dialog& dialog, HWND control, Win32FormBox& box, UINT message, W
 // Windows calls a box's subclass for every message to the box: no exception may pass back to it.
 LRESULT CALLBACK StepByKeysAndWheel(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
                                     DWORD_PTR data) noexcept {
-    if (message == WM_NCDESTROY) RemoveWindowSubclass(window, StepByKeysAndWheel, 0);
+    if (message == WM_NCDESTROY) window_subclass::Remove(window, StepByKeysAndWheel, 0);
     if (message != WM_MOUSEWHEEL && message != WM_KEYDOWN && message != WM_CHAR) {
-        return DefSubclassProc(window, message, wParam, lParam);
+        return window_subclass::Next(window, message, wParam, lParam);
     }
     auto& dialog = *reinterpret_cast<Dialog*>(data);
     const HWND control = GetParent(window) == dialog.window ? window : GetParent(window);
@@ -118,7 +119,7 @@ LRESULT CALLBACK StepByKeysAndWheel(HWND window, UINT message, WPARAM wParam, LP
     } catch (...) {
         return 0;
     }
-    return DefSubclassProc(window, message, wParam, lParam);
+    return window_subclass::Next(window, message, wParam, lParam);
 }
 
 }  // namespace
@@ -126,11 +127,11 @@ LRESULT CALLBACK StepByKeysAndWheel(HWND window, UINT message, WPARAM wParam, LP
 void StepBoxesByKeysAndWheel(Dialog& dialog) {
     for (const DesignControl& designBox : BoxControls) {
         const HWND control = GetDlgItem(dialog.window, designBox.id);
-        SetWindowSubclass(control, StepByKeysAndWheel, 0, reinterpret_cast<DWORD_PTR>(&dialog));
+        window_subclass::Add(control, StepByKeysAndWheel, 0, reinterpret_cast<DWORD_PTR>(&dialog));
         COMBOBOXINFO info{};
         info.cbSize = sizeof(info);
         if (GetComboBoxInfo(control, &info) && info.hwndItem && info.hwndItem != control) {
-            SetWindowSubclass(info.hwndItem, StepByKeysAndWheel, 0, reinterpret_cast<DWORD_PTR>(&dialog));
+            window_subclass::Add(info.hwndItem, StepByKeysAndWheel, 0, reinterpret_cast<DWORD_PTR>(&dialog));
         }
     }
 }

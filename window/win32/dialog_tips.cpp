@@ -10,6 +10,7 @@
 #include "dialog_state.h"
 #include "dialog_units.h"
 #include "window_design.h"
+#include "window_subclass.h"
 #include "windows_text.h"
 
 namespace converter_dialog {
@@ -27,15 +28,44 @@ int ToolControlId(const Dialog& dialog, UINT flags, UINT_PTR toolId) {
 // A click in a box's list, which closes it: told to the dialog while the list handles it.
 LRESULT CALLBACK NoteClickInList(HWND list, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
                                  DWORD_PTR data) noexcept {
-    if (message == WM_NCDESTROY) RemoveWindowSubclass(list, NoteClickInList, 0);
-    if (message != WM_LBUTTONDOWN && message != WM_LBUTTONUP) return DefSubclassProc(list, message, wParam, lParam);
+    if (message == WM_NCDESTROY) window_subclass::Remove(list, NoteClickInList, 0);
+    if (message != WM_LBUTTONDOWN && message != WM_LBUTTONUP)
+        return window_subclass::Next(list, message, wParam, lParam);
     auto& tips = *reinterpret_cast<TipState*>(data);
     POINT at{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
     ClientToScreen(list, &at);
     tips.clickInList = at;
-    const LRESULT result = DefSubclassProc(list, message, wParam, lParam);
+    const LRESULT result = window_subclass::Next(list, message, wParam, lParam);
     tips.clickInList.reset();
     return result;
+}
+
+// The mouse over a tool's window, told to the tooltip, as the tooltip's own subclass (TTF_SUBCLASS) would tell it:
+// that one is the common controls', whose every message reads the Wine server.
+LRESULT CALLBACK RelayMouseToTip(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                                 DWORD_PTR data) noexcept {
+    if (message == WM_NCDESTROY) window_subclass::Remove(window, RelayMouseToTip, 0);
+    switch (message) {
+        case WM_MOUSEMOVE:
+        case WM_LBUTTONDOWN:
+        case WM_LBUTTONUP:
+        case WM_MBUTTONDOWN:
+        case WM_MBUTTONUP:
+        case WM_RBUTTONDOWN:
+        case WM_RBUTTONUP: {
+            const HWND tip = reinterpret_cast<const TipState*>(data)->control;
+            MSG relayed{};
+            relayed.hwnd = window;
+            relayed.message = message;
+            relayed.wParam = wParam;
+            relayed.lParam = lParam;
+            if (tip) SendMessageW(tip, TTM_RELAYEVENT, 0, reinterpret_cast<LPARAM>(&relayed));
+            break;
+        }
+        default:
+            break;
+    }
+    return window_subclass::Next(window, message, wParam, lParam);
 }
 
 }  // namespace
@@ -54,7 +84,7 @@ void AddTips(Dialog& dialog, HINSTANCE instance) {
     const auto add = [&](UINT flags, UINT_PTR id, RECT place) {
         TTTOOLINFOW tool{};
         tool.cbSize = sizeof(tool);
-        tool.uFlags = flags | TTF_SUBCLASS;
+        tool.uFlags = flags;
         tool.hwnd = dialog.window;
         tool.uId = id;
         tool.rect = place;
@@ -62,17 +92,23 @@ void AddTips(Dialog& dialog, HINSTANCE instance) {
         tool.lpszText = LPSTR_TEXTCALLBACKW;
         SendMessageW(dialog.tips.control, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
     };
+    const auto relay = [&](HWND window) {
+        window_subclass::Add(window, RelayMouseToTip, 0, reinterpret_cast<DWORD_PTR>(&dialog.tips));
+    };
     for (const DesignControl& group : GroupControls) add(0, static_cast<UINT_PTR>(group.id), RECT{});
+    relay(dialog.window);  // the groups' tools are places in the dialog
     for (const DesignControl& designBox : BoxControls) {
         const HWND box = GetDlgItem(dialog.window, designBox.id);
         add(TTF_IDISHWND, reinterpret_cast<UINT_PTR>(box), RECT{});
+        relay(box);
         COMBOBOXINFO info{};
         info.cbSize = sizeof(info);
         if (GetComboBoxInfo(box, &info) && info.hwndItem && info.hwndItem != box) {
             add(TTF_IDISHWND, reinterpret_cast<UINT_PTR>(info.hwndItem), RECT{});
+            relay(info.hwndItem);
         }
         if (info.hwndList)
-            SetWindowSubclass(info.hwndList, NoteClickInList, 0, reinterpret_cast<DWORD_PTR>(&dialog.tips));
+            window_subclass::Add(info.hwndList, NoteClickInList, 0, reinterpret_cast<DWORD_PTR>(&dialog.tips));
     }
 }
 

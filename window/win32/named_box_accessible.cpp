@@ -3,6 +3,8 @@
 #include <commctrl.h>
 #include <oleacc.h>
 
+#include "window_subclass.h"
+
 namespace named_box_accessible {
 
 namespace {
@@ -213,7 +215,7 @@ LRESULT CALLBACK AnswerScreenReaders(HWND window, UINT message, WPARAM wParam, L
             named = new NamedBox(window, standard, *texts);
         } catch (...) {  // no exception may reach Windows' message loop: Windows' own answer then
             if (standard) standard->Release();
-            return DefSubclassProc(window, message, wParam, lParam);
+            return window_subclass::Next(window, message, wParam, lParam);
         }
         const LRESULT result =
             libraries->resultFromObject(__uuidof(IAccessible), wParam, static_cast<IAccessible*>(named));
@@ -221,17 +223,17 @@ LRESULT CALLBACK AnswerScreenReaders(HWND window, UINT message, WPARAM wParam, L
         return result;
     }
     if (message == WM_NCDESTROY) {
-        RemoveWindowSubclass(window, AnswerScreenReaders, 0);
+        window_subclass::Remove(window, AnswerScreenReaders, 0);
         delete texts;
     }
-    return DefSubclassProc(window, message, wParam, lParam);
+    return window_subclass::Next(window, message, wParam, lParam);
 }
 
 }  // namespace
 
 void Name(HWND box, BoxTexts texts) {
     const auto name = [](HWND window, const BoxTexts& source) {
-        SetWindowSubclass(window, AnswerScreenReaders, 0, reinterpret_cast<DWORD_PTR>(new BoxTexts(source)));
+        window_subclass::Add(window, AnswerScreenReaders, 0, reinterpret_cast<DWORD_PTR>(new BoxTexts(source)));
     };
     name(box, texts);
     COMBOBOXINFO info{};

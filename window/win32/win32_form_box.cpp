@@ -1,5 +1,7 @@
 #include "win32_form_box.h"
 
+#include <algorithm>
+
 #include "windows_text.h"
 
 namespace converter_dialog {
@@ -14,38 +16,50 @@ std::u16string Win32FormBox::ShownText() const {
     return index < 0 ? outsideTheList_ : ItemText(index);
 }
 
+// A box that shows the text already is left alone: written again, it would be drawn again, and a click writes what
+// most boxes show already.
 void Win32FormBox::ShowText(std::u16string_view text) {
     if (editable_) {
-        SetWindowTextW(box_, Wide(text).c_str());
+        const std::wstring wide = Wide(text);
+        if (WindowText(box_) != wide) SetWindowTextW(box_, wide.c_str());
         return;
     }
     const int index = FindItem(text);
-    outsideTheList_ = index < 0 ? std::u16string(text) : std::u16string();
+    std::u16string outside = index < 0 ? std::u16string(text) : std::u16string();
+    if (index == SendMessageW(box_, CB_GETCURSEL, 0, 0) && outside == outsideTheList_) return;
+    // The box's own selection draws its field anew; a text outside the list, which the box does not know of, is
+    // drawn where the whole box is.
+    const bool outsideShown = !outside.empty() || !outsideTheList_.empty();
+    outsideTheList_ = std::move(outside);
     SendMessageW(box_, CB_SETCURSEL, static_cast<WPARAM>(index), 0);
-    InvalidateRect(box_, nullptr, TRUE);
+    if (outsideShown) InvalidateRect(box_, nullptr, TRUE);
+}
+
+bool Win32FormBox::HasFocus() const {
+    const HWND focused = GetFocus();
+    return focused && (focused == box_ || IsChild(box_, focused));
+}
+
+HWND Win32FormBox::List() const {
+    COMBOBOXINFO info{};
+    info.cbSize = sizeof(info);
+    return GetComboBoxInfo(box_, &info) ? info.hwndList : nullptr;
 }
 
 int Win32FormBox::ItemCount() const {
-    return static_cast<int>(SendMessageW(box_, CB_GETCOUNT, 0, 0));
+    return static_cast<int>(items_.size());
 }
 
 std::u16string Win32FormBox::ItemText(int index) const {
-    const auto length = SendMessageW(box_, CB_GETLBTEXTLEN, static_cast<WPARAM>(index), 0);
-    if (length == CB_ERR) return {};
-    std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
-    SendMessageW(box_, CB_GETLBTEXT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(text.data()));
-    text.resize(static_cast<std::size_t>(length));
-    return Utf16(text);
+    if (index < 0 || static_cast<std::size_t>(index) >= items_.size()) return {};
+    return items_[static_cast<std::size_t>(index)];
 }
 
 int Win32FormBox::FindItem(std::u16string_view text) const {
-    // The box's own search (CB_FINDSTRINGEXACT) compares as the system's locale does, without regard to case; the
-    // form wants the item whose text is this one, unit for unit.
-    const int count = ItemCount();
-    for (int i = 0; i < count; ++i) {
-        if (ItemText(i) == text) return i;
-    }
-    return -1;
+    // The item equal to the text unit for unit, as the form wants it (the box's own CB_FINDSTRINGEXACT compares as
+    // the system's locale does, without regard to case), searched in the copy: no message to the box.
+    const auto found = std::find(items_.begin(), items_.end(), text);
+    return found == items_.end() ? -1 : static_cast<int>(found - items_.begin());
 }
 
 int Win32FormBox::CurrentIndex() const {
@@ -53,8 +67,13 @@ int Win32FormBox::CurrentIndex() const {
 }
 
 void Win32FormBox::SelectItem(int index) {
+    // A box that shows the item already is not drawn again (the months of a lunar-to-solar click). A focused
+    // editable box is selected again all the same: Windows selects its whole text as it does.
+    const bool shownAlready = outsideTheList_.empty() && index >= 0 &&
+                              SendMessageW(box_, CB_GETCURSEL, 0, 0) == index &&
+                              (!editable_ || (!HasFocus() && Utf16(WindowText(box_)) == ItemText(index)));
     outsideTheList_.clear();
-    SendMessageW(box_, CB_SETCURSEL, static_cast<WPARAM>(index), 0);
+    if (!shownAlready) SendMessageW(box_, CB_SETCURSEL, static_cast<WPARAM>(index), 0);
     chosen_ = index >= 0 && index < ItemCount() ? index : -1;
 }
 
@@ -71,27 +90,62 @@ void Win32FormBox::KeepSelectionOnChosenItem() {
 
 void Win32FormBox::MarkCurrentItem(int index) {
     if (!editable_) return SelectItem(index);
-    // Selecting an item writes its text into the box: the text shown and the caret are put back.
-    const std::wstring shown = WindowText(box_);
-    DWORD selectionStart = 0, selectionEnd = 0;
-    SendMessageW(box_, CB_GETEDITSEL, reinterpret_cast<WPARAM>(&selectionStart),
-                 reinterpret_cast<LPARAM>(&selectionEnd));
-    SelectItem(index);
-    if (WindowText(box_) != shown) SetWindowTextW(box_, shown.c_str());
-    SendMessageW(box_, CB_SETEDITSEL, 0, MAKELPARAM(selectionStart, selectionEnd));
+    // The box's own selection (CB_SETCURSEL) writes the item's text into the box, to be put back and drawn twice: the
+    // list's is set instead, as the box sets it (the item selected, and at the top of the list), the text and the
+    // caret untouched.
+    const HWND list = List();
+    if (!list) return;
+    SendMessageW(list, LB_SETCURSEL, static_cast<WPARAM>(index), 0);
+    if (index >= 0) SendMessageW(list, LB_SETTOPINDEX, static_cast<WPARAM>(index), 0);
+    chosen_ = index >= 0 && index < ItemCount() ? index : -1;
 }
 
 void Win32FormBox::ReplaceItems(const std::vector<std::u16string>& items) {
-    SendMessageW(box_, WM_SETREDRAW, FALSE, 0);
-    SendMessageW(box_, CB_RESETCONTENT, 0, 0);
-    SendMessageW(box_, CB_INITSTORAGE, items.size(), items.size() * 8);
-    for (const auto& item : items) {
-        SendMessageW(box_, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Wide(item).c_str()));
+    // The day list refilled at every conversion mostly holds the days already, or those of a month a day or two
+    // shorter or longer: only the days at its end come or go.
+    const std::size_t shared = std::min(items.size(), items_.size());
+    if (!items_.empty() &&
+        std::equal(items.begin(), items.begin() + static_cast<std::ptrdiff_t>(shared), items_.begin())) {
+        ChangeItemsAtTheEnd(items);
+    } else {
+        SendMessageW(box_, WM_SETREDRAW, FALSE, 0);
+        SendMessageW(box_, CB_RESETCONTENT, 0, 0);
+        items_.clear();
+        SendMessageW(box_, CB_INITSTORAGE, items.size(), items.size() * 8);
+        for (const auto& item : items) {
+            const auto added = SendMessageW(box_, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Wide(item).c_str()));
+            if (added == CB_ERR || added == CB_ERRSPACE) break;  // the copy holds what the box holds
+            items_.push_back(item);
+        }
+        SendMessageW(box_, WM_SETREDRAW, TRUE, 0);
+        outsideTheList_.clear();
+        InvalidateRect(box_, nullptr, TRUE);
     }
-    SendMessageW(box_, WM_SETREDRAW, TRUE, 0);
-    outsideTheList_.clear();
     chosen_ = -1;
-    InvalidateRect(box_, nullptr, TRUE);
+}
+
+void Win32FormBox::ChangeItemsAtTheEnd(const std::vector<std::u16string>& items) {
+    while (items_.size() > items.size()) {
+        SendMessageW(box_, CB_DELETESTRING, items_.size() - 1, 0);
+        items_.pop_back();
+    }
+    for (std::size_t i = items_.size(); i < items.size(); ++i) {
+        const auto added = SendMessageW(box_, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Wide(items[i]).c_str()));
+        if (added == CB_ERR || added == CB_ERRSPACE) break;
+        items_.push_back(items[i]);
+    }
+    // As a list filled anew: no item current and its top in view. An editable box keeps its text, which the form
+    // writes next; a choice-only box draws its field empty.
+    const bool outsideShown = !outsideTheList_.empty();
+    outsideTheList_.clear();
+    const HWND list = List();
+    if (editable_ && list) {
+        SendMessageW(list, LB_SETCURSEL, static_cast<WPARAM>(-1), 0);
+    } else {
+        SendMessageW(box_, CB_SETCURSEL, static_cast<WPARAM>(-1), 0);
+    }
+    if (list) SendMessageW(list, LB_SETTOPINDEX, 0, 0);
+    if (outsideShown) InvalidateRect(box_, nullptr, TRUE);
 }
 
 }  // namespace converter_dialog

@@ -4,6 +4,7 @@
 #include <windows.h>
 
 #include <string>
+#include <vector>
 
 #include "converter_form.h"
 
@@ -37,8 +38,17 @@ public:
     const std::u16string& OutsideTheList() const { return outsideTheList_; }
 
 private:
+    HWND List() const;      // the box's list, none where Windows gives none
+    bool HasFocus() const;  // the box or its text field
+    // ReplaceItems where the items begin with those the box holds, or the box's begin with them.
+    void ChangeItemsAtTheEnd(const std::vector<std::u16string>& items);
+
     HWND box_;
     bool editable_;
+    // The box's items as ReplaceItems put them in, the only way its list is filled: the form reads and searches its
+    // lists several times per click, and under Wine each message to a subclassed box costs tens of microseconds,
+    // so reading a list from the box, two messages an item, made a click for 2099 three times one for 1901.
+    std::vector<std::u16string> items_;
     std::u16string outsideTheList_;
     // The item an editable box stands for. Windows drops the box's selection as the user types, but the form goes
     // on from the item chosen before where the text names none, as it does over any toolkit's box.
