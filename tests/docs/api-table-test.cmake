@@ -1,7 +1,23 @@
 # cmake -DDOC=docs/library.md -DHEADERS=<the public headers' folder> -P api-table-test.cmake
 # Every function the public headers declare, exported (LUNAR_CALENDAR_API) or written in them, is named in the API
-# table of the docs, in a row of its header.
-file(READ ${DOC} doc)
+# table of the docs, in the name column of a row of its header (a row with an empty header column goes on with the
+# header above it).
+file(STRINGS ${DOC} rows REGEX "^\\| ")
+set(current_header "")
+foreach(row IN LISTS rows)
+  # | header | name | what |
+  if(row MATCHES "^\\| *([^|]*[^ |])? *\\| *([^|]*) *\\|")
+    set(header_column "${CMAKE_MATCH_1}")
+    set(name_column "${CMAKE_MATCH_2}")
+    if(header_column MATCHES "^`([a-z_]+\\.h)`$")
+      set(current_header "${CMAKE_MATCH_1}")
+    endif()
+    if(current_header)
+      string(APPEND names_of_${current_header} " ${name_column}")
+    endif()
+  endif()
+endforeach()
+
 file(GLOB headers ${HEADERS}/*.h)
 set(missing "")
 foreach(header ${headers})
@@ -13,7 +29,7 @@ foreach(header ${headers})
     elseif(line MATCHES "([A-Za-z0-9_]+)\\(")
       set(name "${CMAKE_MATCH_1}")
     endif()
-    string(FIND "${doc}" "${name}(" found)
+    string(FIND "${names_of_${header_name}}" "${name}(" found)
     if(found EQUAL -1)
       list(APPEND missing "${header_name}: ${name}")
     endif()
@@ -21,5 +37,5 @@ foreach(header ${headers})
 endforeach()
 if(missing)
   list(JOIN missing "\n  " missing)
-  message(FATAL_ERROR "the API table of ${DOC} does not name:\n  ${missing}")
+  message(FATAL_ERROR "the API table of ${DOC} does not name, in its header's rows:\n  ${missing}")
 endif()

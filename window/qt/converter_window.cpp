@@ -269,11 +269,20 @@ bool IsSet(const char* variable) {
     return value && *value;
 }
 
+// Whether the command line names an X display itself, with Qt's own -display option.
+bool NamesDisplay(int argc, char* argv[]) {
+    for (int i = 1; i + 1 < argc; ++i) {
+        const std::string_view argument = argv[i];
+        if ((argument == "-display" || argument == "--display") && *argv[i + 1]) return true;
+    }
+    return false;
+}
+
 // Whether the window has a desktop's display to open on. Qt's own choice and its desktop platforms (xcb,
-// wayland) need one, named by DISPLAY or WAYLAND_DISPLAY; without it Qt aborts with a message that speaks of
-// reinstalling the program. A list of platforms ("wayland;xcb") needs one unless it names another kind.
+// wayland) need one, named by DISPLAY, WAYLAND_DISPLAY or -display; without it Qt aborts with a message that speaks
+// of reinstalling the program. A list of platforms ("wayland;xcb") needs one unless it names another kind.
 bool HasDisplayToOpenOn(int argc, char* argv[]) {
-    if (IsSet("DISPLAY") || IsSet("WAYLAND_DISPLAY")) return true;
+    if (IsSet("DISPLAY") || IsSet("WAYLAND_DISPLAY") || NamesDisplay(argc, argv)) return true;
     std::string_view platforms = RequestedPlatform(argc, argv);
     while (!platforms.empty()) {
         const std::size_t end = platforms.find(';');
