@@ -329,8 +329,11 @@ TEST_F(WindowsContrast, FollowsHighContrastSwitchedOnAndOffWhileOpen) {
     ExpectEveryTextReadable(false, "before");
     const SystemColoursRestored before;
     const auto switchTo = [&](bool on, const SystemColours& colours) {
-        highContrastSwitchedOn = on;
+        // Wine repaints every window as the colours change, while the window still reads the theme as before; the
+        // theme's flag follows, and from then on nothing but the window itself paints it anew.
         ASSERT_TRUE(SetSysColors(static_cast<int>(Elements.size()), Elements.data(), colours.data()));
+        Pump(dialog);
+        highContrastSwitchedOn = on;
         SendMessageW(dialog, WM_SYSCOLORCHANGE, 0, 0);
         SendMessageW(dialog, WM_SETTINGCHANGE, SPI_SETHIGHCONTRAST, 0);
         Pump(dialog);
