@@ -3,6 +3,60 @@
 
 root_dir="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
+# A script that stops says which step stopped it and why: fail says it in words; where a command fails under set -e,
+# the script names it as it ends, with its status and its line, in a function too. (A command failing inside a
+# command substitution that the script goes on from is noted in that subshell only.)
+failure_told=""
+last_failure=""
+fail() {
+    echo "FAILED: $*" >&2
+    failure_told=yes
+    exit 1
+}
+note_failure() {
+    last_failure="\"${1%%$'\n'*}\" exited with $2 (line $3 of ${4##*/})"
+}
+set -o errtrace
+trap 'note_failure "$BASH_COMMAND" "$?" "$LINENO" "${BASH_SOURCE[0]}"' ERR
+
+# What a script leaves to undo, however it ends (a display to stop, a scratch folder to remove): one list, which the
+# one exit trap runs, the last added first. at_exit COMMAND adds a command line to it.
+exit_commands=()
+at_exit() {
+    exit_commands+=("$1")
+}
+on_exit() {
+    local status=$? i
+    if [ "$status" -ne 0 ] && [ -z "$failure_told" ]; then
+        echo "FAILED: ${last_failure:-the script ended with status $status}" >&2
+    fi
+    for ((i = ${#exit_commands[@]} - 1; i >= 0; i--)); do
+        eval "${exit_commands[i]}" || true
+    done
+}
+trap on_exit EXIT
+# at_exit_of_subshell COMMAND: in a ( subshell ), which starts without the script's exit trap, a list of its own that
+# holds COMMAND, and the same report of a failure as it ends.
+at_exit_of_subshell() {
+    exit_commands=("$1")
+    trap on_exit EXIT
+}
+
+# quietly WHAT COMMAND [ARGS...]: runs a step with its output kept aside, and shows it only where the step fails,
+# saying which step it was and its status, as fail does.
+quietly() {
+    local what="$1" output status=0
+    shift
+    output="$(mktemp)"
+    "$@" </dev/null >"$output" 2>&1 || status=$?
+    if [ "$status" -ne 0 ]; then
+        sed 's/^/    /' "$output" >&2
+        rm -f "$output"
+        fail "$what: \"$*\" exited with $status"
+    fi
+    rm -f "$output"
+}
+
 # Packages the program needs to build and show its window with its fonts.
 run_packages=(cmake g++ make qt6-base-dev libqt6svg6 fonts-arphic-uming fonts-arphic-ukai)
 # And the tests, benchmarks and fuzzers on top.
@@ -96,6 +150,32 @@ start_virtual_display() {
     DISPLAY=":$(cat "$display_file")"
     export DISPLAY
     rm -f "$display_file"
+}
+
+# Wine's server for WINEPREFIX: every Windows process of the prefix talks to it. A process that starts while the
+# server before is still going down (told to stop, or ending on its own a few seconds after its last process) can
+# end at once without a word, so each start waits for the server before to be gone.
+
+# wine_server_gone WHEN: waits until no server runs for WINEPREFIX, ten minutes at most (room for a loaded machine);
+# a server still up then is a failure, said with WHEN, what was done last.
+wine_server_gone() {
+    local status=0
+    timeout 600 wineserver -w </dev/null >/dev/null 2>&1 || status=$?
+    [ "$status" -ne 124 ] || fail "the Wine server of $WINEPREFIX still runs ten minutes after $1"
+}
+
+# stop_wine_server: ends every Windows process of WINEPREFIX and its server, and waits for it to be gone.
+stop_wine_server() {
+    wineserver -k </dev/null >/dev/null 2>&1 || true
+    wine_server_gone "it was told to stop"
+}
+
+# start_wine_server: starts WINEPREFIX's server once any left from before is gone, kept running until
+# stop_wine_server and holding none of the caller's pipes, and sees that a Windows program starts in it.
+start_wine_server() {
+    stop_wine_server
+    quietly "the Wine server of $WINEPREFIX cannot start" wineserver -p
+    quietly "no Windows program starts in $WINEPREFIX" wine cmd /c exit
 }
 
 # configure_windows BUILD_DIR [cmake options...]: the cross-build with Debian's mingw-w64.

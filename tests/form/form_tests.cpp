@@ -55,8 +55,8 @@ private:
     std::u16string shown_;
 };
 
-// The window without a toolkit, driven as a user drives a face: typing runs TextEdited, a month chosen from its
-// list runs that month box's Click.
+// The window without a toolkit, driven as a user drives a face: typing runs TextEdited, a choice from a list runs
+// ItemChosen as Windows tells of it, before the box shows the chosen item.
 class MemoryWindow {
 public:
     MemoryBox solarYear{true}, solarMonth{true}, solarDay{true}, lunarYear{false}, lunarMonth{true}, lunarDay{false};
@@ -74,12 +74,14 @@ public:
         box.ShowText(text);
         form->TextEdited(box);
     }
+    // The box's shown text lags its chosen item while the form handles the choice; the toolkit writes the item's
+    // text once the handler returns.
     void Choose(MemoryBox& box, std::u16string_view item) {
         const int index = box.FindItem(item);
         ASSERT_GE(index, 0);
+        box.MarkCurrentItem(index);
+        form->ItemChosen(box);
         box.SelectItem(index);
-        if (&box == &solarMonth) form->Cbl_Month_Click();
-        if (&box == &lunarMonth) form->Combo2_Click();
     }
     void ChooseOrType(MemoryBox& box, std::u16string_view text) {
         box.FindItem(text) >= 0 ? Choose(box, text) : Type(box, text);

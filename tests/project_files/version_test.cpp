@@ -1,6 +1,7 @@
 // The project's version (CMakeLists.txt's project()) where a file writes it itself instead of taking it from the
 // build: the window's caption, as the design writes it, and the newest entry of each release history the packages
-// carry. A version bumped in CMakeLists.txt alone fails here until these follow.
+// carry. A version bumped in CMakeLists.txt alone fails here until these follow. And where the build writes it: the
+// manual page as built.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -60,6 +61,20 @@ const History Histories[] = {
     {"LibrarysChangelog", LUNAR_LIBRARY_CHANGELOG, R"(^[a-z0-9.+-]+ \(([^)-]+)-[^)]*\))"},
     {"Metainfo", LUNAR_METAINFO, R"re(<release\s+version="([^"]+)")re"},
 };
+
+// The manual page's header line, .TH, gives the page's name, section and date, then what its footer shows: the
+// package and its version, "lunar-converter 1.0".
+TEST(ProjectVersion, IsTheVersionTheManualPagesFooterShows) {
+    std::ifstream file(LUNAR_MANUAL_PAGE, std::ios::binary);
+    ASSERT_TRUE(file) << "cannot read " << LUNAR_MANUAL_PAGE;
+    std::string line;
+    while (std::getline(file, line) && !line.starts_with(".TH ")) {
+    }
+    std::smatch header;
+    ASSERT_TRUE(std::regex_match(line, header, std::regex(R"re(\.TH +\S+ +\S+ +"[^"]*" +"([^"]*)".*)re")))
+        << "no header line in " << LUNAR_MANUAL_PAGE << ": " << line;
+    EXPECT_EQ(header[1].str(), "lunar-converter " + ProjectVersion);
+}
 
 INSTANTIATE_TEST_SUITE_P(ProjectVersion, ReleaseHistory, testing::ValuesIn(Histories),
                          [](const testing::TestParamInfo<History>& info) { return std::string(info.param.name); });

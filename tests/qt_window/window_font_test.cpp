@@ -1,7 +1,8 @@
 // The window under one Chinese face at a time, on a real display: every text whole in its control, the
 // design's positions kept, the small texts drawn dark; and without any Chinese face, a window that still opens
 // and a program that says why its texts are boxes. Run once per face, with FONTCONFIG_FILE hiding the others
-// and LUNAR_EXPECTED_FACE naming the face left ("AR PL", "Noto", "WenQuanYi"), or "none".
+// and LUNAR_EXPECTED_FACE naming the face left ("AR PL", "Noto", "WenQuanYi"), or "none". A run for a face this
+// machine does not have proves nothing: it tells CTest that it skipped (LUNAR_SKIP_RETURN_CODE).
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
@@ -14,7 +15,9 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QtTest>
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <memory>
 
 #include "converter_window.h"
@@ -29,6 +32,12 @@ QString ExpectedFace() {
 
 bool WithoutChineseFaces() {
     return ExpectedFace() == u"none"_qs;
+}
+
+// Whether a Chinese face of the expected one's family is installed and not hidden.
+bool ExpectedFaceInstalled() {
+    const QStringList chinese = QFontDatabase::families(QFontDatabase::SimplifiedChinese);
+    return std::any_of(chinese.begin(), chinese.end(), [](const QString& f) { return f.startsWith(ExpectedFace()); });
 }
 
 // Starts the program itself on the test's display and gathers what it writes on standard error until its window
@@ -150,11 +159,9 @@ private slots:
             return;
         }
         QVERIFY(HasChineseFont());
-        const QStringList chinese = QFontDatabase::families(QFontDatabase::SimplifiedChinese);
-        const bool installed =
-            std::any_of(chinese.begin(), chinese.end(), [](const QString& f) { return f.startsWith(ExpectedFace()); });
-        if (!installed) QSKIP("this face is not installed here");
-        for (const QString& family : chinese) QVERIFY2(family.startsWith(ExpectedFace()), qPrintable(family));
+        QVERIFY(ExpectedFaceInstalled());
+        for (const QString& family : QFontDatabase::families(QFontDatabase::SimplifiedChinese))
+            QVERIFY2(family.startsWith(ExpectedFace()), qPrintable(family));
         for (QWidget* widget : {static_cast<QWidget*>(Box("Cbl_Year")), form->findChild<QWidget*>(u"Frame1"_qs)}) {
             const QString family = QFontInfo(widget->font()).family();
             QVERIFY2(family.startsWith(ExpectedFace()), qPrintable(family));
@@ -322,5 +329,15 @@ private slots:
     }
 };
 
-QTEST_MAIN(WindowFontTest)
+// QTEST_MAIN's, with the whole run skipped where the face is missing.
+int main(int argc, char* argv[]) {
+    QApplication application(argc, argv);
+    application.setAttribute(Qt::AA_Use96Dpi, true);
+    if (!ExpectedFace().isEmpty() && !WithoutChineseFaces() && !ExpectedFaceInstalled()) {
+        std::printf("Skipped: no face of %s is installed here\n", qPrintable(ExpectedFace()));
+        return LUNAR_SKIP_RETURN_CODE;
+    }
+    WindowFontTest test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "window_font_test.moc"

@@ -96,6 +96,9 @@ struct WindowCase {
     // Whether the box's list is opened at the end, and the item it opens on, highlighted: the item the box stands for.
     bool opensList = false;
     std::u16string_view listOpensOn{};
+    // A step taken after filling in and before the case's step, unless it is Open: the case's step goes on from what
+    // it leaves, and the groups left out of the check are as it left them.
+    Step firstStep = Step::Open;
 };
 
 // A case's name as a test name: letters and digits, the rest as "_".
@@ -166,26 +169,30 @@ std::string Check(Window& window, const WindowCase& c) {
     window.Open(c.today);
     if (c.fillsSolar) window.FillSolar(c.solar);
     if (c.fillsLunar) window.FillLunar(c.lunar);
+    const auto take = [&](Step step) {
+        switch (step) {
+            case Step::Open:
+                break;
+            case Step::ChooseSolarMonth:
+                window.ChooseSolarMonth(c.solar.month);
+                break;
+            case Step::SolarToLunar:
+                window.PressSolarToLunar();
+                break;
+            case Step::LunarToSolar:
+                window.PressLunarToSolar();
+                break;
+            case Step::KeyUp:
+            case Step::KeyDown:
+            case Step::WheelUp:
+            case Step::WheelDown:
+                window.StepBox(c.box, step);
+                break;
+        }
+    };
+    take(c.firstStep);
     const Group solarBefore = window.Solar(), lunarBefore = window.Lunar();
-    switch (c.step) {
-        case Step::Open:
-            break;
-        case Step::ChooseSolarMonth:
-            window.ChooseSolarMonth(c.solar.month);
-            break;
-        case Step::SolarToLunar:
-            window.PressSolarToLunar();
-            break;
-        case Step::LunarToSolar:
-            window.PressLunarToSolar();
-            break;
-        case Step::KeyUp:
-        case Step::KeyDown:
-        case Step::WheelUp:
-        case Step::WheelDown:
-            window.StepBox(c.box, c.step);
-            break;
-    }
+    take(c.step);
     std::string differences;
     const Group solar = window.Solar(), lunar = window.Lunar();
     const Group& solarExpected = c.checksSolar ? c.solarAfter : solarBefore;

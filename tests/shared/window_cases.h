@@ -87,6 +87,17 @@ inline WindowCase MonthChoice(std::string_view name, std::u16string year, std::u
     return c;
 }
 
+// A year typed and a month chosen from the list in filling the group in, with no step after, from a window opened on
+// 24 October 2014: the day list is the chosen month's, not the one the box showed before.
+inline WindowCase MonthChosenInFilling(std::string_view name, std::u16string year, std::u16string month, int dayItems) {
+    WindowCase c{name, 2014y / 10 / 24, Step::Open, true, G(year, month, u"24")};
+    c.checksSolar = true;
+    c.solarAfter = G(year, month, u"24");
+    c.solarDayItems = dayItems;
+    c.checksFixedLists = true;
+    return c;
+}
+
 // A case that also states the groups' tips afterwards.
 inline WindowCase WithTips(WindowCase c, std::u16string_view solarTip, std::u16string_view lunarTip) {
     c.checksTips = true;
@@ -151,6 +162,12 @@ inline WindowCase Stepped(std::string_view name, year_month_day today, Group fil
     return OpeningList(std::move(c), box, *opensOn);
 }
 
+// A case whose step follows a press of 阳历转阴历, which fills the solar day list anew.
+inline WindowCase AfterSolarToLunar(WindowCase c) {
+    c.firstStep = Step::SolarToLunar;
+    return c;
+}
+
 inline const std::vector<WindowCase>& Cases() {
     static const std::vector<WindowCase> cases = {
         Opening("opens in a leap ninth month", 2014y / 10 / 24, G(u"2014", u"闰九", u"初一"), 31),
@@ -175,6 +192,7 @@ inline const std::vector<WindowCase>& Cases() {
         MonthChoice("a year too large", u"99999999999999999999", u"2", 0),
         MonthChoice("a negative year", u"-4", u"2", 29),
         SameMonthChosenAgain("the same month chosen again", u"2012", 29),
+        MonthChosenInFilling("a month chosen once", u"2014", u"2", 28),
 
         ToLunar("to a leap month", G(u"2014", u"10", u"24"), G(u"2014", u"闰九", u"初一"), 31),
         ToLunar("after the leap month", G(u"2014", u"11", u"22"), G(u"2014", u"十", u"初一"), 30),
@@ -287,6 +305,18 @@ inline const std::vector<WindowCase>& Cases() {
                 Step::KeyDown, G(u"2015", u"5", u"5"), u"2015"),
         Stepped("a year of letters, Down", 2020y / 5 / 5, G(u"abc", u"5", u"5"), Box::SolarYear, Step::KeyDown,
                 G(u"2021", u"5", u"5"), u"2021"),
+        // A typed number equal to an item's value but not its text ("+5" is no month) steps to the nearest item
+        // beyond it that way, not to that item.
+        Stepped("a month with a sign, Down", 2020y / 5 / 5, G(u"2020", u"+5", u"5"), Box::SolarMonth, Step::KeyDown,
+                G(u"2020", u"6", u"5"), u"6"),
+        Stepped("a month with a sign, Up", 2020y / 5 / 5, G(u"2020", u"+5", u"5"), Box::SolarMonth, Step::KeyUp,
+                G(u"2020", u"4", u"5"), u"4"),
+        // A text that stands for no item, in a day list filled anew with no item chosen: Down goes to the first
+        // item, Up nowhere.
+        AfterSolarToLunar(Stepped("a day of letters on no item, Down", 2014y / 2 / 10, G(u"2014", u"2", u"x"),
+                                  Box::SolarDay, Step::KeyDown, G(u"2014", u"2", u"1"), u"1")),
+        AfterSolarToLunar(Stepped("a day of letters on no item, Up", 2014y / 2 / 10, G(u"2014", u"2", u"x"),
+                                  Box::SolarDay, Step::KeyUp, G(u"2014", u"2", u"x"), std::nullopt)),
         Stepped("a day past a short month, Up", 2014y / 2 / 10, G(u"2014", u"2", u"30"), Box::SolarDay, Step::KeyUp,
                 G(u"2014", u"2", u"28"), u"28"),
         Stepped("a day past a short month, wheel down", 2014y / 2 / 10, G(u"2014", u"2", u"30"), Box::SolarDay,

@@ -36,6 +36,29 @@ TEST(WindowsWindow, EnterAndSpacePressTheFocusedButton) {
     }
 }
 
+// Enter on a button before Windows has told of its focus (the dialog's default is still IDOK, which the dialog keys
+// send for it) presses that button alone: 阴历转阳历 on a refused date shows the message and leaves the lunar group.
+TEST(WindowsWindow, EnterOnAButtonBeforeItsFocusIsToldPressesItAlone) {
+    for (const int button : {IDC_Command1, IDC_Command2}) {
+        SCOPED_TRACE(button);
+        Window window;
+        window.Open(std::chrono::year{2020} / 5 / 5);
+        window.FillSolar({u"2014", u"10", u"24"});
+        window.FillLunar({u"2014", u"正", u"三十"});  // a first month of 29 days
+        SetFocus(window.Control(button));
+        SendMessageW(window.dialog, DM_SETDEFID, IDOK, 0);  // as before the button's BN_SETFOCUS is handled
+        window.Key(VK_RETURN);
+        // 阴历转阳历 refuses the date and leaves both groups; 阳历转阴历 converts 24 October 2014.
+        const bool lunarToSolar = button == IDC_Command1;
+        const Group lunarAfter = lunarToSolar ? Group{u"2014", u"正", u"三十"} : Group{u"2014", u"闰九", u"初一"};
+        const std::vector<std::u16string> messages =
+            lunarToSolar ? std::vector<std::u16string>{u"输入的农历日期不正确"} : std::vector<std::u16string>{};
+        EXPECT_EQ(window.Solar(), (Group{u"2014", u"10", u"24"}));
+        EXPECT_EQ(window.Lunar(), lunarAfter);
+        EXPECT_EQ(window.Messages(), messages);
+    }
+}
+
 // The arrow keys step from the item the box shows, however the text got there; a month step is a choice.
 TEST(WindowsWindow, ArrowKeysStepFromTheShownItem) {
     Window window;

@@ -237,7 +237,8 @@ TEST(WindowsWindow, TheWheelOverAnOpenListChangesNoChoice) {
     window.ShowList(IDC_Cbl_Year, false);
 }
 
-// ↓ and Enter in the open month list choose the month: the day list follows the month the box then shows.
+// ↓ and Enter in the open month list choose the month: the day list follows the month the box then shows, and not
+// before it is chosen; the highlight moving through the open list chooses nothing.
 TEST(WindowsWindow, AMonthChosenWithTheKeysInTheOpenListRebuildsTheDayList) {
     Window window;
     window.Open(std::chrono::year{2026} / 1 / 22);
@@ -245,7 +246,9 @@ TEST(WindowsWindow, AMonthChosenWithTheKeysInTheOpenListRebuildsTheDayList) {
     window.ShowList(IDC_Cbl_Month);
     ASSERT_TRUE(SendMessageW(month, CB_GETDROPPEDSTATE, 0, 0));
     const Group lunarBefore = window.Lunar();
-    window.Key(VK_DOWN);
+    window.Key(VK_DOWN);  // 二 highlighted
+    ASSERT_TRUE(SendMessageW(month, CB_GETDROPPEDSTATE, 0, 0));
+    EXPECT_EQ(window.Items(IDC_Cbl_day).size(), 31U) << "the day list followed a highlight";
     window.Key(VK_RETURN);
     EXPECT_FALSE(SendMessageW(month, CB_GETDROPPEDSTATE, 0, 0));
     EXPECT_EQ(window.Shown(IDC_Cbl_Month), u"2");

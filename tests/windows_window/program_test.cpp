@@ -1,5 +1,9 @@
-// The program as a user starts it and closes it, its icon, and its digits whatever faces the system has.
+// The program as a user starts it and closes it, its icon, its version as Windows reads it, and its digits whatever
+// faces the system has.
 #include <cstdlib>
+#include <fstream>
+#include <regex>
+#include <sstream>
 
 #include "window_harness.h"
 
@@ -28,15 +32,84 @@ HWND ProgramWindow(DWORD processId) {
     return nullptr;
 }
 
-// Closing the window, with the close button (the system menu's close command, as Alt+F4 gives) or as the system
-// asks a window to close, ends the program, and it ends well.
-TEST(WindowsWindow, ClosingTheWindowEndsTheProgram) {
+// The program's path as Wine gives it to Windows' functions.
+std::wstring ProgramPath() {
     const std::string path = LUNAR_CONVERTER_PROGRAM;  // the build's path: ASCII
     std::wstring program(path.begin(), path.end());
     if (program.starts_with(L"/")) {  // a path of the build machine, under Wine its drive Z:
         std::replace(program.begin(), program.end(), L'/', L'\\');
         program.insert(0, L"Z:");
     }
+    return program;
+}
+
+// The project's version in the four numbers Windows writes a version with: "1.0" is 1.0.0.0.
+std::vector<std::string> FourPartVersion() {
+    std::vector<std::string> parts;
+    std::istringstream version(LUNAR_PROJECT_VERSION);
+    for (std::string part; std::getline(version, part, '.');) parts.push_back(part);
+    parts.resize(4, "0");
+    return parts;
+}
+
+std::string Joined(const std::vector<std::string>& parts, const std::string& between) {
+    std::string text;
+    for (const std::string& part : parts) text += (text.empty() ? "" : between) + part;
+    return text;
+}
+
+// Windows refuses to start a program whose manifest gives its version in fewer than four parts; the version
+// resource, which the file's properties show, has four numbers too. Both are the project's version.
+TEST(WindowsWindow, TheManifestAndTheVersionResourceGiveTheVersionInFourParts) {
+    const std::vector<std::string> version = FourPartVersion();
+    const std::wstring program = ProgramPath();
+    const HMODULE file =
+        LoadLibraryExW(program.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE);
+    ASSERT_TRUE(file) << "cannot read the program's resources";
+    const HRSRC found = FindResourceW(file, MAKEINTRESOURCEW(1), MAKEINTRESOURCEW(24));  // the manifest, RT_MANIFEST
+    ASSERT_TRUE(found) << "the program has no manifest";
+    const auto* bytes = static_cast<const char*>(LockResource(LoadResource(file, found)));
+    const std::string manifest(bytes, SizeofResource(file, found));
+    FreeLibrary(file);
+    std::smatch identity;  // the program's own, the first: the others name what it depends on
+    ASSERT_TRUE(
+        std::regex_search(manifest, identity, std::regex(R"re(<assemblyIdentity\b[^>]*\bversion="([^"]*)")re")));
+    EXPECT_EQ(identity[1].str(), Joined(version, "."));
+
+    DWORD ignored = 0;
+    std::vector<char> information(GetFileVersionInfoSizeW(program.c_str(), &ignored));
+    ASSERT_FALSE(information.empty()) << "the program has no version resource";
+    ASSERT_TRUE(GetFileVersionInfoW(program.c_str(), 0, static_cast<DWORD>(information.size()), information.data()));
+    VS_FIXEDFILEINFO* fixed = nullptr;
+    UINT length = 0;
+    ASSERT_TRUE(VerQueryValueW(information.data(), L"\\", reinterpret_cast<void**>(&fixed), &length) && fixed);
+    const auto numbers = [](DWORD high, DWORD low) {
+        return Joined({std::to_string(HIWORD(high)), std::to_string(LOWORD(high)), std::to_string(HIWORD(low)),
+                       std::to_string(LOWORD(low))},
+                      ".");
+    };
+    EXPECT_EQ(numbers(fixed->dwFileVersionMS, fixed->dwFileVersionLS), Joined(version, "."));
+    EXPECT_EQ(numbers(fixed->dwProductVersionMS, fixed->dwProductVersionLS), Joined(version, "."));
+    // The resource compiler makes the numbers missing from a shorter version zeros: the written resource must have
+    // all four.
+    std::ifstream resource(LUNAR_VERSION_RESOURCE);
+    ASSERT_TRUE(resource) << "cannot read " << LUNAR_VERSION_RESOURCE;
+    std::ostringstream text;
+    text << resource.rdbuf();
+    const std::string written = text.str();
+    for (const char* key : {"FILEVERSION", "PRODUCTVERSION"}) {
+        std::smatch line;
+        ASSERT_TRUE(
+            std::regex_search(written, line, std::regex(std::string(R"((?:^|\n))") + key + R"([ \t]+([^\r\n]*))")))
+            << key;
+        EXPECT_EQ(line[1].str(), Joined(version, ", ")) << key;
+    }
+}
+
+// Closing the window, with the close button (the system menu's close command, as Alt+F4 gives) or as the system
+// asks a window to close, ends the program, and it ends well.
+TEST(WindowsWindow, ClosingTheWindowEndsTheProgram) {
+    const std::wstring program = ProgramPath();
     for (const auto& [message, command] : {std::pair<UINT, WPARAM>{WM_SYSCOMMAND, SC_CLOSE}, {WM_CLOSE, 0}}) {
         SCOPED_TRACE(message);
         STARTUPINFOW startup{};

@@ -103,17 +103,38 @@ bool HoverUntilTipOpens(HWND dialog, HWND over) {
     return PumpUntil(dialog, [&] { return IsWindowVisible(tips) != FALSE; });
 }
 
-// The tooltip's delay before a tip opens, and a margin past it by which the tip has opened if it was to.
-UINT PastTheTipsDelay(HWND tips) {
-    return static_cast<UINT>(SendMessageW(tips, TTM_GETDELAYTIME, TTDT_INITIAL, 0)) * 2 + 100;
+// The tooltip's own timer that opens a tip once the pointer has rested for the delay (Wine's comctl32 numbers it 1):
+// when it has fired, the tip has opened if it was to, however slow the machine.
+struct ShowTimer {
+    static constexpr UINT_PTR Id = 1;
+    static inline int fired = 0;
+
+    static LRESULT CALLBACK Count(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR) {
+        const LRESULT result = DefSubclassProc(window, message, wParam, lParam);
+        if (message == WM_TIMER && wParam == Id) ++fired;
+        return result;
+    }
+};
+
+// Whether the tooltip has a tool at a point of a window's client area: only there can a tip open.
+bool HasToolAt(HWND tips, HWND window, POINT point) {
+    TTHITTESTINFOW hit{};
+    hit.hwnd = window;
+    hit.pt = point;
+    hit.ti.cbSize = sizeof(hit.ti);
+    return SendMessageW(tips, TTM_HITTESTW, 0, reinterpret_cast<LPARAM>(&hit)) != FALSE;
 }
 
-// The pointer rests over a control until the window's tip would have opened there; gives whether it opened.
-bool TipOpensOnRest(HWND dialog, HWND over) {
+// Does what would bring a tip (the pointer coming to rest), then pumps the window's messages until the tooltip's show
+// timer has fired; gives whether it fired within the long wait.
+bool TipHadItsChance(HWND dialog, const std::function<void()>& pointerRests) {
     const HWND tips = converter_dialog::TipControl(dialog);
-    RestPointerOn(over);
-    PumpPast(dialog, PastTheTipsDelay(tips));
-    return IsWindowVisible(tips);
+    if (!tips || !SetWindowSubclass(tips, ShowTimer::Count, 0, 0)) return false;
+    const int before = ShowTimer::fired;
+    pointerRests();
+    const bool fired = PumpUntil(dialog, [&] { return ShowTimer::fired > before; });
+    RemoveWindowSubclass(tips, ShowTimer::Count, 0);
+    return fired;
 }
 
 // A tip that is open takes the new text when what it describes changes, or closes where there is none.
@@ -170,7 +191,8 @@ TEST(WindowsWindow, NoTipOverAnOpenList) {
         SendMessageW(window.Control(list), CB_SHOWDROPDOWN, TRUE, 0);
         Pump(window.dialog);
         EXPECT_FALSE(IsWindowVisible(tips));
-        EXPECT_FALSE(TipOpensOnRest(window.dialog, yearField));
+        EXPECT_TRUE(TipHadItsChance(window.dialog, [&] { RestPointerOn(yearField); }));
+        EXPECT_FALSE(IsWindowVisible(tips));
         SendMessageW(window.Control(list), CB_SHOWDROPDOWN, FALSE, 0);
         Pump(window.dialog);
     }
@@ -187,9 +209,10 @@ TEST(WindowsWindow, NoTipOpensOverAListThatDroppedWhileItWasOnItsWay) {
     for (const int list : {IDC_Combo3, IDC_Cbl_Month}) {
         SCOPED_TRACE(list);
         const HWND box = window.Control(list);
-        RestPointerOn(box);
-        SendMessageW(box, CB_SHOWDROPDOWN, TRUE, 0);
-        PumpPast(window.dialog, PastTheTipsDelay(tips));
+        EXPECT_TRUE(TipHadItsChance(window.dialog, [&] {
+            RestPointerOn(box);
+            SendMessageW(box, CB_SHOWDROPDOWN, TRUE, 0);
+        }));
         EXPECT_TRUE(SendMessageW(box, CB_GETDROPPEDSTATE, 0, 0));
         EXPECT_FALSE(IsWindowVisible(tips));
         SendMessageW(box, CB_SHOWDROPDOWN, FALSE, 0);
@@ -233,7 +256,18 @@ TEST(WindowsWindow, NoTipOpensWhereAListClosedUnderAClick) {
         click[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
         ASSERT_EQ(SendInput(2, click, sizeof(INPUT)), 2U);
         ASSERT_TRUE(PumpUntil(window.dialog, [&] { return !SendMessageW(box, CB_GETDROPPEDSTATE, 0, 0); }));
-        PumpPast(window.dialog, PastTheTipsDelay(tips));
+        // The pointer stays where the list was: Windows tells the window now under it that it is there. Where the
+        // tooltip has a tool (over the group, not over the button) that starts the tip's delay.
+        const HWND under = WindowFromPoint(point);
+        POINT inUnder = point;
+        ScreenToClient(under, &inUnder);
+        const auto pointerThere = [&] { SendMessageW(under, WM_MOUSEMOVE, 0, MAKELPARAM(inUnder.x, inUnder.y)); };
+        if (HasToolAt(tips, under, inUnder)) {
+            EXPECT_TRUE(TipHadItsChance(window.dialog, pointerThere));
+        } else {
+            pointerThere();
+            Pump(window.dialog);
+        }
         EXPECT_FALSE(IsWindowVisible(tips)) << point.x << ", " << point.y;
         SendMessageW(tips, TTM_POP, 0, 0);
     }

@@ -34,23 +34,6 @@ bool PumpUntil(HWND dialog, const std::function<bool()>& condition) {
     }
 }
 
-void PumpPast(HWND dialog, UINT milliseconds) {
-    const UINT_PTR marker = SetTimer(nullptr, 0, milliseconds, nullptr);
-    const ULONGLONG deadline = GetTickCount64() + LongWaitMilliseconds + milliseconds;
-    MSG message{};
-    while (GetTickCount64() < deadline) {
-        if (!PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
-            MsgWaitForMultipleObjects(0, nullptr, FALSE, 20, QS_ALLINPUT);
-            continue;
-        }
-        if (message.message == WM_TIMER && !message.hwnd && message.wParam == marker) break;
-        if (IsWindow(dialog) && IsDialogMessageW(dialog, &message)) continue;
-        TranslateMessage(&message);
-        DispatchMessageW(&message);
-    }
-    KillTimer(nullptr, marker);
-}
-
 TEXTMETRICW FontMetricsOf(HWND window) {
     return InFontOf(window, [](HDC dc) {
         TEXTMETRICW metrics{};

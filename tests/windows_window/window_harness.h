@@ -51,11 +51,6 @@ inline constexpr DWORD LongWaitMilliseconds = 60000;
 // within the long wait.
 bool PumpUntil(HWND dialog, const std::function<bool()>& condition);
 
-// Pumps the window's messages until a timer of the test's own, set now to run out after the given delay, is handed
-// out. The message queue hands out expired timers in the order they expire, so a tooltip's delay shorter than this
-// one has been handled by then, however slow the machine: what it was to show has shown.
-void PumpPast(HWND dialog, UINT milliseconds);
-
 // Measures with a window's device context in the font the window draws its text in: measure(dc) gives the result.
 template <typename Measure>
 auto InFontOf(HWND window, Measure measure) {

@@ -1,8 +1,9 @@
 // Every text of the Windows window readable on the desktop it opens on: the contrast (WCAG's ratio of relative
 // luminances) between each text's ink and the background behind it is at least 4.5:1. The desktop is the prefix's:
 // its system colours in the registry, named by LUNAR_DESKTOP (default, dark, high-contrast-black or
-// high-contrast-white). Wine cannot turn high contrast on, so for a high-contrast desktop the test answers the
-// window's question for it.
+// high-contrast-white). Wine cannot turn high contrast on, so the test answers in Windows' place with the flags
+// Windows gives, and the window reads them as it reads Windows' own: on a desktop without high contrast the flags
+// say that high contrast is available and no more.
 // windows.h first: the other Windows headers build on it.
 #include <windows.h>
 // clang-format off
@@ -42,9 +43,14 @@ bool HighContrastDesktop() {
     return DesktopName().starts_with("high-contrast");
 }
 
-bool highContrastAnswer = false;
+// The flags of SPI_GETHIGHCONTRAST as Windows gives them where high contrast is on, or available and off.
+DWORD HighContrastFlags(bool on) {
+    return HCF_AVAILABLE | HCF_HOTKEYAVAILABLE | HCF_CONFIRMHOTKEY | (on ? HCF_HIGHCONTRASTON : 0);
+}
+
+bool highContrastSwitchedOn = false;
 bool AnswerHighContrast() {
-    return highContrastAnswer;
+    return converter_dialog::HighContrastOnIn(HighContrastFlags(highContrastSwitchedOn));
 }
 
 text_contrast::Channels ChannelsOf(COLORREF colour) {
@@ -66,11 +72,16 @@ void Pump(HWND dialog) {
     }
 }
 
+// How a picture is taken: with the whole window painted anew first, or as the window painted itself, only what it
+// made to be painted painted now.
+enum class Repaint { Forced, OwnOnly };
+
 // The window's client area as it is drawn now, every control in it.
 class Picture {
 public:
-    explicit Picture(HWND dialog) : dialog_(dialog) {
-        RedrawWindow(dialog, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+    explicit Picture(HWND dialog, Repaint repaint = Repaint::Forced) : dialog_(dialog) {
+        const UINT invalidate = repaint == Repaint::Forced ? RDW_INVALIDATE | RDW_ERASE : 0;
+        RedrawWindow(dialog, nullptr, nullptr, invalidate | RDW_UPDATENOW | RDW_ALLCHILDREN);
         Pump(dialog);
         RECT client{};
         GetClientRect(dialog, &client);
@@ -217,7 +228,7 @@ protected:
     HWND dialog = nullptr;
 
     void SetUp() override {
-        highContrastAnswer = HighContrastDesktop();
+        highContrastSwitchedOn = HighContrastDesktop();
         converter_dialog::AnswerHighContrastWith(AnswerHighContrast);
         lunar_calendar::FillCalendarTables();
         dialog = converter_dialog::Create(GetModuleHandleW(nullptr), std::chrono::year{2014} / 10 / 24);
@@ -245,8 +256,8 @@ protected:
     }
 
     // Every text reads at 4.5:1 or more; on the design's colours while they are shown, else on the dialog's own.
-    void ExpectEveryTextReadable(bool highContrast, const std::string& when) {
-        const Picture picture(dialog);
+    void ExpectEveryTextReadable(bool highContrast, const std::string& when, Repaint repaint = Repaint::Forced) {
+        const Picture picture(dialog, repaint);
         picture.KeepAs(DesktopName() + "-" + when);
         for (const TextPlace& text : TextsOf(dialog)) {
             const Ink ink = InkOf(picture.In(text.control, text.place));
@@ -312,22 +323,25 @@ struct SystemColoursRestored {
 };
 
 // A user turns high contrast on while the window is open, and off again: Windows puts the theme's colours in place
-// and tells every window, and the window follows each time.
+// and tells every window, and the window follows each time, repainting itself: nothing else paints it anew.
 TEST_F(WindowsContrast, FollowsHighContrastSwitchedOnAndOffWhileOpen) {
     if (HighContrastDesktop()) GTEST_SKIP() << "switched from the default desktop";
     ExpectEveryTextReadable(false, "before");
     const SystemColoursRestored before;
     const auto switchTo = [&](bool on, const SystemColours& colours) {
-        highContrastAnswer = on;
+        // Wine repaints every window as the colours change, while the window still reads the theme as before; the
+        // theme's flag follows, and from then on nothing but the window itself paints it anew.
         ASSERT_TRUE(SetSysColors(static_cast<int>(Elements.size()), Elements.data(), colours.data()));
+        Pump(dialog);
+        highContrastSwitchedOn = on;
         SendMessageW(dialog, WM_SYSCOLORCHANGE, 0, 0);
         SendMessageW(dialog, WM_SETTINGCHANGE, SPI_SETHIGHCONTRAST, 0);
         Pump(dialog);
     };
     switchTo(true, HighContrastBlack);
-    ExpectEveryTextReadable(true, "switched on");
+    ExpectEveryTextReadable(true, "switched on", Repaint::OwnOnly);
     switchTo(false, before.colours);
-    ExpectEveryTextReadable(false, "switched off");
+    ExpectEveryTextReadable(false, "switched off", Repaint::OwnOnly);
 }
 
 }  // namespace

@@ -15,10 +15,14 @@ bool WindowsSaysHighContrast() {
     HIGHCONTRASTW settings{};
     settings.cbSize = sizeof(settings);
     return SystemParametersInfoW(SPI_GETHIGHCONTRAST, sizeof(settings), &settings, 0) &&
-           (settings.dwFlags & HCF_HIGHCONTRASTON);
+           HighContrastOnIn(settings.dwFlags);
 }
 
 }  // namespace
+
+bool HighContrastOnIn(DWORD flags) {
+    return (flags & HCF_HIGHCONTRASTON) != 0;
+}
 
 bool HighContrastOn() {
     return highContrastAnswer ? highContrastAnswer() : WindowsSaysHighContrast();

@@ -25,6 +25,10 @@ struct ColourState {
 // Whether the system's high-contrast theme is on, as Windows tells it; the one place that asks.
 bool HighContrastOn();
 
+// Whether Windows' answer on high contrast (the flags of SPI_GETHIGHCONTRAST) says the theme is on: the other flags,
+// HCF_AVAILABLE among them, say only what the user could do.
+bool HighContrastOnIn(DWORD flags);
+
 // For the tests: the answer HighContrastOn gives in place of Windows' (Wine cannot turn high contrast on), until it
 // is handed back with nullptr.
 void AnswerHighContrastWith(bool (*answer)());
