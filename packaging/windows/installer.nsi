@@ -96,6 +96,7 @@ VIAddVersionKey /LANG=${LANG_SIMPCHINESE} "LegalCopyright" "© 2026 ${PUBLISHER}
 Section "Install" SectionInstall
     ; The directory page counts the files a section holds; the uninstaller is written, not held.
     AddSize ${UNINSTALLER_KIB}
+    Call RemoveCopyInstalledElsewhere
     SetOutPath "$INSTDIR"
     File "/oname=lunar_converter.exe" "${EXE}"
     WriteUninstaller "$INSTDIR\uninstall.exe"
@@ -114,6 +115,20 @@ Section "Install" SectionInstall
     SectionGetSize ${SectionInstall} $R0
     WriteRegDWORD HKCU "${UNINSTALL_KEY}" "EstimatedSize" $R0
 SectionEnd
+
+; An install into another folder than the one the program was installed in moves it: the earlier copy is taken out
+; of its folder as the uninstaller takes it (the user's own files there kept, the folder removed once empty), or it
+; would be left behind with no entry in Apps.
+Function RemoveCopyInstalledElsewhere
+    ReadRegStr $0 HKCU "${UNINSTALL_KEY}" "InstallLocation"
+    StrCmp $0 "" done
+    StrCmp $0 $INSTDIR done  ; compared ignoring case, as Windows names folders
+    IfFileExists "$0\lunar_converter.exe" 0 done
+    Delete "$0\lunar_converter.exe"
+    Delete "$0\uninstall.exe"
+    RMDir "$0"
+    done:
+FunctionEnd
 
 Section "Uninstall"
     Delete "$SMPROGRAMS\${NAME}.lnk"
