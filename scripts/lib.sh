@@ -66,7 +66,9 @@ test_packages=("${run_packages[@]}" libgtest-dev libbenchmark-dev libicu-dev cla
 benchmark_packages=("${test_packages[@]}" valgrind)
 # The Windows program, cross-built, and its tests under Wine.
 windows_packages=(cmake make g++-mingw-w64-x86-64-posix)
-windows_test_packages=("${windows_packages[@]}" googletest wine wine64 fonts-wine xvfb xauth)
+# The Chinese faces the Windows window falls back to under Wine, each of which its tests measure.
+windows_test_packages=("${windows_packages[@]}" googletest wine wine64 fonts-wine xvfb xauth fonts-arphic-uming
+    fonts-arphic-ukai fonts-noto-cjk fonts-wqy-zenhei)
 # The packages for Linux and Windows, and the tools that check them.
 package_packages=("${run_packages[@]}" "${windows_packages[@]}" dpkg-dev file nsis zip)
 package_test_packages=("${package_packages[@]}" lintian devscripts desktop-file-utils appstream unzip wine wine64 xvfb xauth

@@ -56,7 +56,9 @@ ShowInstDetails show
 !define MUI_CUSTOMFUNCTION_UNGUIINIT un.GUIInit
 ; The usual welcome asks to close every other program so that system files can be replaced without a restart: this
 ; installer replaces none, it installs for the current user only.
-!define MUI_WELCOMEPAGE_TEXT "这个向导将把「${NAME}」${VERSION} 安装到你的电脑上：它只为当前用户安装，不需要管理员权限，也不会更改系统文件。$\r$\n$\r$\n${NAME}把阳历日期换成农历日期（含闰月），或把农历日期换回阳历，适用于 1900 至 2100 年。$\r$\n$\r$\n$_CLICK"
+; Each line is broken where the sentence pauses, short enough for every Chinese face at any dpi: wrapped by the
+; page, a line left "件。" alone at 144 dpi.
+!define MUI_WELCOMEPAGE_TEXT "这个向导将把「${NAME}」${VERSION} 安装到你的电脑上。$\r$\n它只为当前用户安装，不需要管理员权限，$\r$\n也不会更改系统文件。$\r$\n$\r$\n${NAME}把阳历日期换成农历日期（含闰月），$\r$\n或把农历日期换回阳历，适用于 1900 至 2100 年。$\r$\n$\r$\n$_CLICK"
 ; The heading fits one line with the product's name as a word of it. NSIS's own, 欢迎使用 岚舟阴阳历转换 1.0 安装程序,
 ; spaces the name off and, in the faces Wine put in for 宋体, wrapped to leave 序 alone on a second line.
 !define MUI_WELCOMEPAGE_TITLE "欢迎安装${NAME} ${VERSION}"
@@ -64,7 +66,8 @@ ShowInstDetails show
 !insertmacro MUI_PAGE_WELCOME
 ; NSIS's texts put spaces around the product's name, and one before a full stop after it; these do not.
 !define MUI_PAGE_HEADER_SUBTEXT "选择${NAME} ${VERSION} 的安装文件夹。"
-!define MUI_DIRECTORYPAGE_TEXT_TOP "安装程序将把${NAME} ${VERSION} 安装到以下文件夹。要安装到其他文件夹，请点击 [浏览(B)...] 另选。$_CLICK"
+; A line for each sentence: wrapped by the page, [浏览(B)...] was split over two lines at 144 dpi.
+!define MUI_DIRECTORYPAGE_TEXT_TOP "安装程序将把${NAME} ${VERSION} 安装到以下文件夹。$\r$\n要安装到其他文件夹，请点击 [浏览(B)...] 另选。$\r$\n$_CLICK"
 !define MUI_PAGE_CUSTOMFUNCTION_SHOW DirectoryShow
 !insertmacro MUI_PAGE_DIRECTORY
 !define MUI_PAGE_HEADER_SUBTEXT "${NAME} ${VERSION} 正在安装，请稍候。"
@@ -73,7 +76,8 @@ ShowInstDetails show
 !define MUI_FINISHPAGE_TITLE "${NAME} ${VERSION} 已安装"
 !define MUI_FINISHPAGE_TEXT "${NAME} ${VERSION} 已经安装到你的电脑上。$\r$\n$\r$\n点击 [完成(F)] 关闭安装程序。"
 !define MUI_FINISHPAGE_RUN "$INSTDIR\lunar_converter.exe"
-!define MUI_FINISHPAGE_RUN_TEXT "运行${NAME}(&R)"
+; A space after the label: the focus rectangle, drawn tight around the text, would touch its ")".
+!define MUI_FINISHPAGE_RUN_TEXT "运行${NAME}(&R) "
 !define MUI_PAGE_CUSTOMFUNCTION_SHOW FinishShow
 !insertmacro MUI_PAGE_FINISH
 !define MUI_PAGE_HEADER_TEXT "卸载${NAME}"
@@ -96,6 +100,7 @@ VIAddVersionKey /LANG=${LANG_SIMPCHINESE} "LegalCopyright" "© 2026 ${PUBLISHER}
 Section "Install" SectionInstall
     ; The directory page counts the files a section holds; the uninstaller is written, not held.
     AddSize ${UNINSTALLER_KIB}
+    Call RemoveCopyInstalledElsewhere
     SetOutPath "$INSTDIR"
     File "/oname=lunar_converter.exe" "${EXE}"
     WriteUninstaller "$INSTDIR\uninstall.exe"
@@ -114,6 +119,20 @@ Section "Install" SectionInstall
     SectionGetSize ${SectionInstall} $R0
     WriteRegDWORD HKCU "${UNINSTALL_KEY}" "EstimatedSize" $R0
 SectionEnd
+
+; An install into another folder than the one the program was installed in moves it: the earlier copy is taken out
+; of its folder as the uninstaller takes it (the user's own files there kept, the folder removed once empty), or it
+; would be left behind with no entry in Apps.
+Function RemoveCopyInstalledElsewhere
+    ReadRegStr $0 HKCU "${UNINSTALL_KEY}" "InstallLocation"
+    StrCmp $0 "" done
+    StrCmp $0 $INSTDIR done  ; compared ignoring case, as Windows names folders
+    IfFileExists "$0\lunar_converter.exe" 0 done
+    Delete "$0\lunar_converter.exe"
+    Delete "$0\uninstall.exe"
+    RMDir "$0"
+    done:
+FunctionEnd
 
 Section "Uninstall"
     Delete "$SMPROGRAMS\${NAME}.lnk"

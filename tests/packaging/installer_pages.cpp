@@ -9,6 +9,8 @@
 //   text CLASS TEXT                        each visible control's text
 //   place LEFT TOP RIGHT BOTTOM CLASS TEXT where that control lies on the screen
 //   field FIRST TEXT                       an edit field's first visible character (0: the text's start)
+//   written LEFT TOP RIGHT BOTTOM LINES CLASS TEXT  a label's place and its lines as written, the empty ones not
+//                                          counted: where none wraps, it is drawn on as many
 //   picture LEFT TOP RIGHT BOTTOM          where a picture control lies on the screen
 // The controls' faces and bitmaps are the installer's own, of no use in another process: how the texts and
 // pictures are drawn is read from the screen.
@@ -85,6 +87,17 @@ BOOL CALLBACK WriteDownControl(HWND control, LPARAM data) {
     page.lines.push_back("text " + described);
     std::snprintf(line, sizeof(line), "place %ld %ld %ld %ld ", place.left, place.top, place.right, place.bottom);
     page.lines.push_back(line + described);
+    if (lstrcmpiW(className, L"Static") == 0) {
+        int written = 0;
+        for (std::size_t start = 0; start < text.size();) {
+            const std::size_t end = std::min(text.find(L'\n', start), text.size());
+            if (text.substr(start, end - start).find_first_not_of(L"\r ") != std::wstring::npos) ++written;
+            start = end + 1;
+        }
+        std::snprintf(line, sizeof(line), "written %ld %ld %ld %ld %d ", place.left, place.top, place.right,
+                      place.bottom, written);
+        page.lines.push_back(line + described);
+    }
     if (field) {
         // A single-line field answers with its first visible character.
         std::snprintf(line, sizeof(line), "field %ld ",

@@ -268,6 +268,14 @@ TEST(WindowsWindow, GroupCaptionsAreBold) {
         EXPECT_GE(shown * 100, drawnRegular * 150)
             << "the caption's ink " << shown << ", drawn regular " << drawnRegular;
     }
+    // The faces that Linux distributions ship, which Wine finds, are each among them: AR PL, Noto CJK and WenQuanYi
+    // (scripts/lib.sh installs them for the Windows pass), not one of them alone.
+    if (std::getenv("LUNAR_EXPECT_NO_CHINESE_FACE")) return;
+    for (const std::wstring family : {L"AR PL", L"Noto", L"WenQuanYi"}) {
+        EXPECT_TRUE(
+            std::any_of(faces.begin(), faces.end(), [&](const std::wstring& face) { return face.starts_with(family); }))
+            << "no face of " << Narrow(family) << " measured";
+    }
 }
 
 }  // namespace

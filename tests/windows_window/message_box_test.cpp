@@ -81,4 +81,27 @@ TEST(WindowsWindow, MessageBoxFitsItsCaptionUnderAWindowManagerAndCentresItsText
     });
 }
 
+// A box whose width changes once it is shown (without a window manager Wine draws its frame itself, as Windows
+// does, and a window manager may size it too) keeps its text and button in the middle: here it grows by 60 pixels,
+// 30 to each side.
+TEST(WindowsWindow, MessageBoxWidenedOnceShownKeepsItsTextCentred) {
+    MessageBoxes::beforeMeasuring = [](HWND box) {
+        RECT frame{};
+        GetWindowRect(box, &frame);
+        SetWindowPos(box, nullptr, frame.left - 30, frame.top, frame.right - frame.left + 60, frame.bottom - frame.top,
+                     SWP_NOZORDER | SWP_NOACTIVATE);
+    };
+    Window window;
+    window.Open(std::chrono::year{2020} / 5 / 5);
+    window.FillLunar({u"2014", u"正", u"三十"});
+    window.Click(IDC_Command1);
+    MessageBoxes::beforeMeasuring = nullptr;
+    ASSERT_EQ(MessageBoxes::seen.size(), 1U);
+    const auto& seen = MessageBoxes::seen.front();
+    ASSERT_GE(seen.textLeftMargin, 0);
+    EXPECT_NEAR(seen.textLeftMargin, seen.textRightMargin, 2) << "at " << GetDpiForWindow(window.dialog) << " dpi";
+    ASSERT_GE(seen.buttonLeftMargin, 0);
+    EXPECT_NEAR(seen.buttonLeftMargin, seen.buttonRightMargin, 2) << "确定";
+}
+
 }  // namespace

@@ -116,6 +116,7 @@ void CALLBACK MessageBoxes::Close(HWND, UINT, UINT_PTR, DWORD) {
         GetCurrentThreadId(),
         [](HWND box, LPARAM) -> BOOL {
             if (ClassOf(box) != L"#32770" || GetWindow(box, GW_OWNER) != owner || !IsWindowVisible(box)) return TRUE;
+            if (beforeMeasuring) beforeMeasuring(box);
             Seen shown{TextOf(box)};
             MeasureCaption(box, shown);
             GetWindowRect(box, &shown.frame);

@@ -80,6 +80,8 @@ struct MessageBoxes {
     };
     static inline HWND owner = nullptr;
     static inline std::vector<Seen> seen;
+    // What a test does to each box as it finds it, before it is measured; nothing where empty.
+    static inline std::function<void(HWND)> beforeMeasuring;
 
     static void CALLBACK Close(HWND, UINT, UINT_PTR, DWORD);
 };

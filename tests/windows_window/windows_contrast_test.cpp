@@ -284,6 +284,26 @@ TEST_F(WindowsContrast, EveryTextIsReadableOnTheDesktop) {
     ExpectEveryTextReadable(HighContrastDesktop(), DesktopName() + " desktop");
 }
 
+// Each box is drawn in one set of colours, the desktop's: its field is the desktop's window colour all over, not
+// only behind its text, and its arrow sits on it as part of the box (under 3:1 from it, WCAG's least for telling
+// parts apart), not a white button on a dark box; with the prefix's visual style, whatever its colours.
+TEST_F(WindowsContrast, EveryBoxIsDrawnWholeInTheDesktopsColours) {
+    const Picture picture(dialog);
+    const COLORREF desktopField = GetSysColor(COLOR_WINDOW);
+    for (const int id : {IDC_Cbl_Year, IDC_Cbl_Month, IDC_Cbl_day, IDC_Combo1, IDC_Combo2, IDC_Combo3}) {
+        SCOPED_TRACE(id);
+        const HWND box = GetDlgItem(dialog, id);
+        COMBOBOXINFO parts{};
+        parts.cbSize = sizeof(parts);
+        ASSERT_TRUE(GetComboBoxInfo(box, &parts));
+        const Ink field = InkOf(picture.In(box, parts.rcItem));
+        EXPECT_EQ(Rgb(field.background), Rgb(desktopField)) << "the box's field";
+        const Ink arrow = InkOf(picture.In(box, parts.rcButton));
+        EXPECT_LT(text_contrast::Contrast(ChannelsOf(arrow.background), ChannelsOf(desktopField)), 3.0)
+            << "the arrow in " << Rgb(arrow.background) << " on a box in " << Rgb(desktopField);
+    }
+}
+
 // A button under the pointer and a pressed one keep a readable caption.
 TEST_F(WindowsContrast, HotAndPressedButtonsKeepReadableCaptions) {
     const HWND button = GetDlgItem(dialog, IDC_Command2);

@@ -1,6 +1,8 @@
 #include "dialog_colours.h"
 
+#include <commctrl.h>
 #include <uxtheme.h>
+#include <vssym32.h>
 
 #include "design_controls.h"
 #include "dialog_state.h"
@@ -16,6 +18,36 @@ bool WindowsSaysHighContrast() {
     settings.cbSize = sizeof(settings);
     return SystemParametersInfoW(SPI_GETHIGHCONTRAST, sizeof(settings), &settings, 0) &&
            HighContrastOnIn(settings.dwFlags);
+}
+
+// A visual style draws a box's frame, field and arrow in the style's own colours, while its text and the colour
+// behind the text are the desktop's. Where the desktop's differ from the style's (a dark desktop, high contrast)
+// a box would be white with a dark rectangle behind its text and a white arrow.
+bool StyleDrawsOtherColoursThanTheDesktop(HWND dialog) {
+    const HTHEME style = OpenThemeData(dialog, L"Edit");
+    if (!style) return false;             // no style: the boxes are drawn in the desktop's colours already
+    COLORREF field = RGB(255, 255, 255);  // a style that names no colour for its fields draws them white
+    GetThemeColor(style, EP_EDITTEXT, ETS_NORMAL, TMT_FILLCOLOR, &field);
+    CloseThemeData(style);
+    return field != GetSysColor(COLOR_WINDOW);
+}
+
+// Each box drawn in one set of colours, the desktop's: without the style where it would draw others. A name of no
+// style turns it off; the empty name is refused. The box's text field and list are windows of their own.
+void DrawBoxesInTheDesktopsColours(Dialog& dialog) {
+    const bool unstyled = StyleDrawsOtherColoursThanTheDesktop(dialog.window);
+    if (unstyled == dialog.colours.boxesUnstyled) return;
+    dialog.colours.boxesUnstyled = unstyled;
+    const wchar_t* style = unstyled ? L" " : nullptr;
+    for (const DesignControl& box : BoxControls) {
+        const HWND control = GetDlgItem(dialog.window, box.id);
+        COMBOBOXINFO parts{};
+        parts.cbSize = sizeof(parts);
+        GetComboBoxInfo(control, &parts);
+        for (const HWND part : {control, parts.hwndItem, parts.hwndList}) {
+            if (part) SetWindowTheme(part, style, style);
+        }
+    }
 }
 
 }  // namespace
@@ -42,6 +74,7 @@ INT_PTR ColourBehindText(const ColourState& colours, UINT message, HDC dc) {
 }
 
 void TakeUpHighContrast(Dialog& dialog) {
+    DrawBoxesInTheDesktopsColours(dialog);
     const bool on = HighContrastOn();
     if (on == dialog.colours.highContrast) return;
     dialog.colours.highContrast = on;

@@ -15,6 +15,7 @@ struct Dialog;
 struct ColourState {
     HBRUSH pinkBrush = CreateSolidBrush(ColourOf(window_design::WindowColours.background));
     bool highContrast = false;
+    bool boxesUnstyled = false;  // the boxes drawn without the visual style, in the desktop's colours
 
     ColourState() = default;
     ColourState(const ColourState&) = delete;
@@ -37,7 +38,8 @@ void AnswerHighContrastWith(bool (*answer)());
 // titles, with the design's text on it; under high contrast the dialog's own colours, the system's.
 INT_PTR ColourBehindText(const ColourState& colours, UINT message, HDC dc);
 
-// Asks whether high contrast is on and makes the controls ready to be drawn in its colours, or in the design's.
+// Asks whether high contrast is on and makes the controls ready to be drawn in its colours, or in the design's;
+// the boxes in the desktop's colours whole, where the visual style would draw others.
 void TakeUpHighContrast(Dialog& dialog);
 
 // The system's colours or its high-contrast theme changed: the dialog takes up the new state and paints itself and

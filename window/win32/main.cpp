@@ -5,6 +5,9 @@
 #include "lunar_calendar.h"
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show) {
+    // Every DLL loaded by name from here on, Windows' own loads included, comes from the system folder, never from
+    // the program's own folder (a Downloads folder may hold anything).
+    SetDefaultDllDirectories(LOAD_LIBRARY_SEARCH_SYSTEM32);
     // Screen readers reach the window's accessible objects through COM.
     CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
     lunar_calendar::FillCalendarTables();

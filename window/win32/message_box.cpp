@@ -51,8 +51,9 @@ int WidthForCaption(HWND box) {
 }
 
 // The box was laid out for the system's face and sized to its text and button: in the Song face its text may need
-// more room, and its caption may need more than both; the box gets what they lack, its text and button centred.
-void FitMessageBoxToText(HWND box) {
+// more room, and its caption may need more than both; the box gets what they lack (where widen), its text and
+// button centred.
+void FitMessageBoxToText(HWND box, bool widen = true) {
     HWND text = nullptr, button = nullptr;
     for (HWND child = GetWindow(box, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
         wchar_t className[16] = {};
@@ -83,7 +84,8 @@ void FitMessageBoxToText(HWND box) {
     const int textLacking = textWidth + 2 * place.left - client.right;
     GetWindowRect(button, &buttonPlace);
     MapWindowPoints(nullptr, box, reinterpret_cast<POINT*>(&buttonPlace), 2);
-    const int lacking = std::max({textLacking, WidthForCaption(box) - static_cast<int>(frame.right - frame.left), 0});
+    const int lacking =
+        widen ? std::max({textLacking, WidthForCaption(box) - static_cast<int>(frame.right - frame.left), 0}) : 0;
     if (lacking > 0) {
         SetWindowPos(box, nullptr, frame.left - lacking / 2, frame.top, frame.right - frame.left + lacking,
                      frame.bottom - frame.top, SWP_NOZORDER | SWP_NOACTIVATE);
@@ -106,11 +108,20 @@ const UINT fitMessage = RegisterWindowMessageW(L"LunarConverterFitMessageBox");
 
 // Wine lays the box's button out again as the box is shown, after the hook has fitted it: the box is fitted once
 // more when it has been shown, and at the first message posted to it after that, whichever Windows places last.
-// Fitting a box laid out right changes nothing.
+// Fitting a box laid out right changes nothing. A box whose width changes after that (Wine drawing its frame itself,
+// without a window manager, or a window manager) has its text and button centred again, its size left as it is.
 LRESULT CALLBACK FitOnceShown(HWND box, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR) noexcept {
     if (message == WM_NCDESTROY) {
         RemoveWindowSubclass(box, FitOnceShown, 0);
         return DefSubclassProc(box, message, wParam, lParam);
+    }
+    if (message == WM_SIZE) {
+        const LRESULT result = DefSubclassProc(box, message, wParam, lParam);
+        try {
+            FitMessageBoxToText(box, false);
+        } catch (...) {
+        }
+        return result;
     }
     const bool shown = message == WM_SHOWWINDOW && wParam;
     if (!shown && message != fitMessage) return DefSubclassProc(box, message, wParam, lParam);
@@ -119,7 +130,6 @@ LRESULT CALLBACK FitOnceShown(HWND box, UINT message, WPARAM wParam, LPARAM lPar
         FitMessageBoxToText(box);
     } catch (...) {
     }
-    if (message == fitMessage) RemoveWindowSubclass(box, FitOnceShown, 0);
     return result;
 }
 
