@@ -16,10 +16,13 @@
 #include <functional>
 #include <vector>
 
+#include "click_medians.h"
 #include "converter_window.h"
 #include "lunar_calendar.h"
 
 namespace {
+
+using click_medians::MedianOf;
 
 void Settle() {
     for (int round = 0; round < 3; ++round) {
@@ -39,25 +42,6 @@ double TimedPress(QPushButton* button) {
     QApplication::sendEvent(button, &release);
     Settle();
     return static_cast<double>(timer.nsecsElapsed()) / 1e6;
-}
-
-double Median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    const std::size_t middle = values.size() / 2;
-    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
-}
-
-// Each run prepared by its number before its press; one press unmeasured first, as the first press of a case fills
-// caches.
-double MedianOf(int runs, const std::function<void(int run)>& prepare, const std::function<double()>& press) {
-    std::vector<double> times;
-    prepare(runs);
-    press();
-    for (int run = 0; run < runs; ++run) {
-        prepare(run);
-        times.push_back(press());
-    }
-    return Median(times);
 }
 
 }  // namespace

@@ -15,11 +15,14 @@
 #include <string>
 #include <vector>
 
+#include "click_medians.h"
 #include "converter_dialog.h"
 #include "lunar_calendar.h"
 #include "resource.h"
 
 namespace {
+
+using click_medians::MedianOf;
 
 double Now() {
     LARGE_INTEGER counter{}, frequency{};
@@ -52,25 +55,6 @@ double TimedPress(HWND top, HWND button, Release release = Release::OnTheButton)
     RedrawWindow(top, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
     Drain(top);
     return Now() - start;
-}
-
-double Median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    const std::size_t middle = values.size() / 2;
-    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
-}
-
-// Each run prepared by its number before its press; one press unmeasured first, as the first press of a case fills
-// caches.
-double MedianOf(int runs, const std::function<void(int run)>& prepare, const std::function<double()>& press) {
-    std::vector<double> times;
-    prepare(runs);
-    press();
-    for (int run = 0; run < runs; ++run) {
-        prepare(run);
-        times.push_back(press());
-    }
-    return Median(times);
 }
 
 LRESULT CALLBACK PlainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {

@@ -16,6 +16,8 @@
 #include <string_view>
 #include <vector>
 
+#include "process_window.h"
+
 namespace {
 
 // Far above what a loaded machine with a cold Wine prefix needs to start the program.
@@ -76,27 +78,6 @@ private:
     bool created_ = false;
 };
 
-// The program's window, once it shows; nullptr where none shows within the long wait or the program ends first.
-HWND WindowOf(const PROCESS_INFORMATION& process) {
-    const ULONGLONG deadline = GetTickCount64() + LongWaitMilliseconds;
-    while (GetTickCount64() < deadline && WaitForSingleObject(process.hProcess, 0) == WAIT_TIMEOUT) {
-        std::pair<DWORD, HWND> search{process.dwProcessId, nullptr};
-        EnumWindows(
-            [](HWND window, LPARAM data) -> BOOL {
-                auto& [id, found] = *reinterpret_cast<std::pair<DWORD, HWND>*>(data);
-                DWORD owner = 0;
-                GetWindowThreadProcessId(window, &owner);
-                if (owner != id || !IsWindowVisible(window)) return TRUE;
-                found = window;
-                return FALSE;
-            },
-            reinterpret_cast<LPARAM>(&search));
-        if (search.second) return search.second;
-        Sleep(10);
-    }
-    return nullptr;
-}
-
 // The files of the modules a process has loaded.
 std::vector<std::wstring> LoadedModules(DWORD processId) {
     std::vector<std::wstring> modules;
@@ -144,7 +125,7 @@ TEST(WindowsProgram, LoadsNoLibraryFromItsOwnFolder) {
     const BOOL started = CreateProcessW(program.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
                                         nullptr, &startup, &process);
     ASSERT_TRUE(started);
-    const HWND shown = WindowOf(process);
+    const HWND shown = process_window::ShownDialogOf(process, LongWaitMilliseconds);
     EXPECT_TRUE(shown) << "the program opened no window";
     std::array<wchar_t, MAX_PATH + 1> windowsFolder{};
     const UINT folderLength = GetWindowsDirectoryW(windowsFolder.data(), static_cast<UINT>(windowsFolder.size()));

@@ -5,32 +5,12 @@
 #include <regex>
 #include <sstream>
 
+#include "process_window.h"
 #include "window_harness.h"
 
 namespace {
 
 using namespace windows_window_harness;
-
-// The program as a user starts it: its window, once shown; nullptr where none shows within the long wait.
-HWND ProgramWindow(DWORD processId) {
-    const ULONGLONG deadline = GetTickCount64() + LongWaitMilliseconds;
-    while (GetTickCount64() < deadline) {
-        std::pair<DWORD, HWND> search{processId, nullptr};
-        EnumWindows(
-            [](HWND window, LPARAM data) -> BOOL {
-                auto& [id, found] = *reinterpret_cast<std::pair<DWORD, HWND>*>(data);
-                DWORD owner = 0;
-                GetWindowThreadProcessId(window, &owner);
-                if (owner != id || !IsWindowVisible(window) || ClassOf(window) != L"#32770") return TRUE;
-                found = window;
-                return FALSE;
-            },
-            reinterpret_cast<LPARAM>(&search));
-        if (search.second) return search.second;
-        Sleep(10);
-    }
-    return nullptr;
-}
 
 // The program's path as Wine gives it to Windows' functions.
 std::wstring ProgramPath() {
@@ -118,7 +98,7 @@ TEST(WindowsWindow, ClosingTheWindowEndsTheProgram) {
         std::wstring commandLine = L"\"" + program + L"\"";
         ASSERT_TRUE(CreateProcessW(program.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
                                    &startup, &process));
-        const HWND shown = ProgramWindow(process.dwProcessId);
+        const HWND shown = process_window::ShownDialogOf(process, LongWaitMilliseconds);
         EXPECT_TRUE(shown);
         if (shown) PostMessageW(shown, message, command, 0);
         const DWORD ended = WaitForSingleObject(process.hProcess, LongWaitMilliseconds);
