@@ -9,7 +9,6 @@
 #include <memory>
 #include <optional>
 #include <string_view>
-#include <vector>
 
 #include "box_steps.h"
 #include "converter_form.h"
@@ -40,21 +39,7 @@ using windows_text::Wide;
 struct Start {
     std::chrono::year_month_day today;
     const TemplateLayout& layout;
-    const std::vector<TemplateBox>& boxes;
 };
-
-// The boxes the template leaves to the program, made at their places and heights at the monitor's DPI, so that
-// the layout need not move them; widths the layout still fits to the face's widest texts.
-void MakeBoxes(HWND window, HINSTANCE instance, const Start& start, UINT dpi) {
-    for (const TemplateBox& box : start.boxes) {
-        const auto place = start.layout.controls.find(box.id);
-        if (place == start.layout.controls.end()) continue;
-        const RECT& design = place->second;
-        CreateWindowExW(box.exStyle | WS_EX_NOPARENTNOTIFY, WC_COMBOBOXW, L"", box.style | WS_CHILD,
-                        Scaled(design.left, dpi), Scaled(design.top, dpi), Scaled(design.right, dpi), BoxHeight(dpi),
-                        window, reinterpret_cast<HMENU>(static_cast<INT_PTR>(box.id)), instance, nullptr);
-    }
-}
 
 // The six boxes as the form sees them, and the form over them.
 void MakeForm(Dialog& dialog) {
@@ -112,9 +97,8 @@ INT_PTR OnInitDialog(HWND window, const Start& start) {
                           kaiFace = FirstFaceFound(window_design::KaiFont);
     dialog->fonts.songFace = songFace;
     dialog->fonts.kaiFace = kaiFace;
-    const UINT dpi = GetDpiForWindow(window);
-    MakeBoxes(window, instance, start, dpi);
     MakeForm(*dialog);
+    const UINT dpi = GetDpiForWindow(window);
     SetIcons(*dialog, instance, dpi);
 
     Dialog& self = *dialog;
@@ -280,8 +264,8 @@ HWND Create(HINSTANCE instance, std::chrono::year_month_day today) {
     InitCommonControlsEx(&controls);
     const std::optional<DialogTemplate> dialog = LoadDialogTemplate(instance);
     if (!dialog) return nullptr;
-    const Start start{today, dialog->layout, dialog->boxes};
-    return CreateDialogIndirectParamW(instance, dialog->TemplateWithoutBoxes(), nullptr, DialogProc,
+    const Start start{today, dialog->layout};
+    return CreateDialogIndirectParamW(instance, dialog->Template(), nullptr, DialogProc,
                                       reinterpret_cast<LPARAM>(&start));
 }
 

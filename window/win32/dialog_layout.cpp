@@ -84,18 +84,6 @@ int LackingWidth(HWND box, int width, std::u16string_view widestText, HFONT font
     return std::max(0, needed - fieldWidth);
 }
 
-// Whether a combo box is already at this place with this width and this height with its list dropped, as the
-// program makes the boxes: a move would only place its field and list again.
-bool IsPlaced(HWND box, int left, int top, int width, int height) {
-    RECT frame{}, dropped{};
-    if (!GetWindowRect(box, &frame) ||
-        !SendMessageW(box, CB_GETDROPPEDCONTROLRECT, 0, reinterpret_cast<LPARAM>(&dropped)))
-        return false;
-    MapWindowPoints(HWND_DESKTOP, GetParent(box), reinterpret_cast<POINT*>(&frame), 2);
-    return frame.left == left && frame.top == top && frame.right - frame.left == width &&
-           dropped.bottom - dropped.top == height;
-}
-
 }  // namespace
 
 int FieldHeight(UINT dpi) {
@@ -104,10 +92,6 @@ int FieldHeight(UINT dpi) {
 
 int ListItemHeight(UINT dpi) {
     return Scaled(16, dpi);
-}
-
-int BoxHeight(UINT dpi) {
-    return FieldHeight(dpi) + window_design::VisibleListItems * ListItemHeight(dpi) + Scaled(2, dpi);
 }
 
 void Layout(Dialog& dialog, UINT dpi, WindowPlace place) {
@@ -127,13 +111,12 @@ void Layout(Dialog& dialog, UINT dpi, WindowPlace place) {
         if (box) {
             SendMessageW(control, CB_SETITEMHEIGHT, 0, ListItemHeight(dpi));
             SendMessageW(control, CB_SETMINVISIBLE, window_design::VisibleListItems, 0);
-            height = BoxHeight(dpi);
+            // A combo box's height is its field's and its dropped list's together.
+            height = FieldHeight(dpi) + window_design::VisibleListItems * ListItemHeight(dpi) + Scaled(2, dpi);
             width += LackingWidth(control, width, box->widestText, fonts.song, dpi);
         }
-        if (!box || !IsPlaced(control, Scaled(place.left, dpi), Scaled(place.top, dpi), width, height)) {
-            SetWindowPos(control, nullptr, Scaled(place.left, dpi), Scaled(place.top, dpi), width, height,
-                         SWP_NOZORDER | SWP_NOACTIVATE);
-        }
+        SetWindowPos(control, nullptr, Scaled(place.left, dpi), Scaled(place.top, dpi), width, height,
+                     SWP_NOZORDER | SWP_NOACTIVATE);
         if (box) {
             FitFieldHeight(control, FieldHeight(dpi));
             FitTextField(control, fonts.song);

@@ -19,8 +19,6 @@ struct LayoutState {
 // The height of a box's field, and of one item of its open list.
 int FieldHeight(UINT dpi);
 int ListItemHeight(UINT dpi);
-// A combo box's height: its field's and its dropped list's together.
-int BoxHeight(UINT dpi);
 
 // Where the window goes as it is laid out: where it is, or the middle of its monitor's work area.
 enum class WindowPlace { Kept, CentredOnWorkArea };

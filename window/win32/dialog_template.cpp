@@ -1,7 +1,6 @@
 #include "dialog_template.h"
 
 #include <cstring>
-#include <vector>
 
 #include "design_controls.h"
 #include "resource.h"
@@ -61,34 +60,20 @@ std::optional<DialogTemplate> LoadDialogTemplate(HINSTANCE instance) {
         field = end - field > 3 ? field + 3 : nullptr;  // point size, weight, italic and character set
         field = SkipStringOrOrdinal(field, end);
     }
-    if (!field) return std::nullopt;
-    // Where the header ends and where each control's entry begins and ends, in bytes.
-    const auto offsetOf = [start](const WORD* position) {
-        return static_cast<std::size_t>(reinterpret_cast<const BYTE*>(position) - start);
-    };
-    const std::size_t headerEnd = offsetOf(field);
-    struct Entry {
-        std::size_t begin, end;
-        bool box;
-    };
-    std::vector<Entry> entries;
     for (WORD item = 0; item < itemCount; ++item) {
         if (!field) return std::nullopt;
         field = AlignToDword(field, start);
-        const std::size_t entryBegin = offsetOf(field);
         if (reinterpret_cast<const BYTE*>(field) + 26 > start + size) return std::nullopt;
         // helpID (2 words), exStyle (2), style (2), x, y, cx, cy, id (2).
         const RECT place{static_cast<SHORT>(field[6]), static_cast<SHORT>(field[7]), static_cast<SHORT>(field[8]),
                          static_cast<SHORT>(field[9])};
         const int id = static_cast<int>(MAKELONG(field[10], field[11]));
         result.layout.controls[id] = place;
-        const window_design::BoxDesign* box = BoxDesignOf(id);
-        if (box) {
+        if (const window_design::BoxDesign* box = BoxDesignOf(id)) {
             WORD* const itemStyle = words + (field - words) + 4;
             const DWORD completed = BoxStyle(MAKELONG(itemStyle[0], itemStyle[1]), box->editable);
             itemStyle[0] = LOWORD(completed);
             itemStyle[1] = HIWORD(completed);
-            result.boxes.push_back({id, completed, MAKELONG(field[2], field[3])});
         }
         field += 12;
         field = SkipStringOrOrdinal(field, end);  // class
@@ -97,21 +82,7 @@ std::optional<DialogTemplate> LoadDialogTemplate(HINSTANCE instance) {
         const WORD extra = *field++;
         if (reinterpret_cast<const BYTE*>(field) + extra > start + size) return std::nullopt;
         field = reinterpret_cast<const WORD*>(reinterpret_cast<const BYTE*>(field) + extra);
-        entries.push_back({entryBegin, offsetOf(field), box != nullptr});
     }
-    // Every entry begins on a DWORD and holds no alignment of its own past its start: it is copied whole.
-    std::vector<BYTE> withoutBoxes(start, start + headerEnd);
-    WORD keptCount = 0;
-    for (const Entry& entry : entries) {
-        if (entry.box) continue;
-        withoutBoxes.resize((withoutBoxes.size() + 3) & ~std::size_t{3});
-        withoutBoxes.insert(withoutBoxes.end(), start + entry.begin, start + entry.end);
-        ++keptCount;
-    }
-    result.dialogWithoutBoxes.resize((withoutBoxes.size() + 3) / 4);
-    std::memcpy(result.dialogWithoutBoxes.data(), withoutBoxes.data(), withoutBoxes.size());
-    std::memcpy(reinterpret_cast<BYTE*>(result.dialogWithoutBoxes.data()) + 8 * sizeof(WORD), &keptCount,
-                sizeof(keptCount));
     return result;
 }
 
