@@ -104,12 +104,11 @@ INT_PTR OnInitDialog(HWND window, const Start& start) {
     Dialog& self = *dialog;
     SetWindowLongPtrW(window, DWLP_USER, reinterpret_cast<LONG_PTR>(dialog.release()));
     TakeUpHighContrast(self);
-    Layout(self, dpi);
+    Layout(self, dpi, WindowPlace::CentredOnWorkArea);
     self.form->Load(start.today);
     NameBoxesForScreenReaders(window);
     StepBoxesByKeysAndWheel(self);
 
-    CentreOnWorkArea(window);
     SetFocus(GetDlgItem(window, IDC_Command1));
     // Making the tooltip control takes a while (a third of a second under Wine): it is made once the window is
     // on the screen.

@@ -16,7 +16,13 @@ namespace {
 
 // The field of a combo box is its text's height and a border of the system's own width around it: the text's
 // height is set until the field has the height wanted.
+//
+// Each setting makes the box place its field and its list again (about 2 ms under Wine): a field that already has
+// the height, as the owner-drawn boxes' fields have it from their first measure, is left as it is.
 void FitFieldHeight(HWND box, int fieldHeight) {
+    RECT made{};
+    GetWindowRect(box, &made);
+    if (made.bottom - made.top == fieldHeight) return;
     int textHeight = fieldHeight - 6;
     for (int attempt = 0; attempt < 4; ++attempt) {
         SendMessageW(box, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), textHeight);
@@ -58,11 +64,15 @@ void FitTextField(HWND box, HFONT font) {
 }
 
 // A box of the design is sized for Windows' Song face; where the face in use needs more for the box's widest text,
-// the box grows by the pixels it lacks, to the right, and keeps its place. Gives those pixels.
-int LackingWidth(HWND box, std::u16string_view widestText, HFONT font, UINT dpi) {
+// the box grows by the pixels it lacks, to the right, and keeps its place. Gives those pixels for the box once it is
+// the width given: its field is narrower than the box by the same pixels at any width, so the box is sized once.
+int LackingWidth(HWND box, int width, std::u16string_view widestText, HFONT font, UINT dpi) {
     COMBOBOXINFO info{};
     info.cbSize = sizeof(info);
     if (!GetComboBoxInfo(box, &info)) return 0;
+    RECT made{};
+    GetWindowRect(box, &made);
+    const int fieldWidth = width - ((made.right - made.left) - (info.rcItem.right - info.rcItem.left));
     const HDC dc = GetDC(box);
     const int textWidth = windows_text::TextWidth(dc, font, windows_text::Wide(widestText));
     ReleaseDC(box, dc);
@@ -71,7 +81,7 @@ int LackingWidth(HWND box, std::u16string_view widestText, HFONT font, UINT dpi)
     const bool editable = info.hwndItem && info.hwndItem != box;
     if (editable) SendMessageW(info.hwndItem, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, 0);
     const int needed = textWidth + (editable ? 0 : Scaled(ChoiceTextInset, dpi));
-    return std::max(0, needed - static_cast<int>(info.rcItem.right - info.rcItem.left));
+    return std::max(0, needed - fieldWidth);
 }
 
 }  // namespace
@@ -84,7 +94,7 @@ int ListItemHeight(UINT dpi) {
     return Scaled(16, dpi);
 }
 
-void Layout(Dialog& dialog, UINT dpi) {
+void Layout(Dialog& dialog, UINT dpi, WindowPlace place) {
     dialog.layout.dpi = dpi;
     DialogFonts& fonts = dialog.fonts;
     DeleteObject(fonts.song);
@@ -95,6 +105,7 @@ void Layout(Dialog& dialog, UINT dpi) {
         const HWND control = GetDlgItem(dialog.window, id);
         if (!control) continue;
         SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(IsGroupBox(id) ? fonts.kai : fonts.song), TRUE);
+        int width = Scaled(place.right, dpi);
         int height = Scaled(place.bottom, dpi);
         const window_design::BoxDesign* box = BoxDesignOf(id);
         if (box) {
@@ -102,14 +113,11 @@ void Layout(Dialog& dialog, UINT dpi) {
             SendMessageW(control, CB_SETMINVISIBLE, window_design::VisibleListItems, 0);
             // A combo box's height is its field's and its dropped list's together.
             height = FieldHeight(dpi) + window_design::VisibleListItems * ListItemHeight(dpi) + Scaled(2, dpi);
+            width += LackingWidth(control, width, box->widestText, fonts.song, dpi);
         }
-        SetWindowPos(control, nullptr, Scaled(place.left, dpi), Scaled(place.top, dpi), Scaled(place.right, dpi),
-                     height, SWP_NOZORDER | SWP_NOACTIVATE);
+        SetWindowPos(control, nullptr, Scaled(place.left, dpi), Scaled(place.top, dpi), width, height,
+                     SWP_NOZORDER | SWP_NOACTIVATE);
         if (box) {
-            if (const int lacking = LackingWidth(control, box->widestText, fonts.song, dpi); lacking > 0) {
-                SetWindowPos(control, nullptr, 0, 0, Scaled(place.right, dpi) + lacking, height,
-                             SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-            }
             FitFieldHeight(control, FieldHeight(dpi));
             FitTextField(control, fonts.song);
         }
@@ -118,20 +126,18 @@ void Layout(Dialog& dialog, UINT dpi) {
     const auto style = static_cast<DWORD>(GetWindowLongPtrW(dialog.window, GWL_STYLE));
     const auto exStyle = static_cast<DWORD>(GetWindowLongPtrW(dialog.window, GWL_EXSTYLE));
     AdjustWindowRectExForDpi(&frame, style, FALSE, exStyle, dpi);
-    SetWindowPos(dialog.window, nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
-                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-}
-
-void CentreOnWorkArea(HWND window) {
+    const int width = frame.right - frame.left, height = frame.bottom - frame.top;
+    // Sized and centred in one move where the window opens: each move of the dialog costs a round of messages.
     MONITORINFO monitor{};
     monitor.cbSize = sizeof(monitor);
-    if (!GetMonitorInfoW(MonitorFromWindow(window, MONITOR_DEFAULTTONEAREST), &monitor)) return;
-    RECT frame{};
-    GetWindowRect(window, &frame);
-    const RECT& work = monitor.rcWork;
-    const int width = frame.right - frame.left, height = frame.bottom - frame.top;
-    SetWindowPos(window, nullptr, work.left + (work.right - work.left - width) / 2,
-                 work.top + (work.bottom - work.top - height) / 2, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    if (place == WindowPlace::CentredOnWorkArea &&
+        GetMonitorInfoW(MonitorFromWindow(dialog.window, MONITOR_DEFAULTTONEAREST), &monitor)) {
+        const RECT& work = monitor.rcWork;
+        SetWindowPos(dialog.window, nullptr, work.left + (work.right - work.left - width) / 2,
+                     work.top + (work.bottom - work.top - height) / 2, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
+        return;
+    }
+    SetWindowPos(dialog.window, nullptr, 0, 0, width, height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 }  // namespace converter_dialog

@@ -20,9 +20,10 @@ struct LayoutState {
 int FieldHeight(UINT dpi);
 int ListItemHeight(UINT dpi);
 
-// Fonts, positions and sizes for the DPI; the window's client area the design's.
-void Layout(Dialog& dialog, UINT dpi);
+// Where the window goes as it is laid out: where it is, or the middle of its monitor's work area.
+enum class WindowPlace { Kept, CentredOnWorkArea };
 
-void CentreOnWorkArea(HWND window);
+// Fonts, positions and sizes for the DPI; the window's client area the design's.
+void Layout(Dialog& dialog, UINT dpi, WindowPlace place = WindowPlace::Kept);
 
 }  // namespace converter_dialog
