@@ -280,21 +280,20 @@ inline const std::vector<WindowCase>& Cases() {
                     Box::LunarMonth, u"六"),
 
         // A step from a number outside the list goes to the nearest item that way, and from beyond its far end
-        // nowhere; a step from an item, or from a text that stands for one, goes on from that item. Where the number
-        // stays outside the list, the list it opens marks no item in the Qt window (its own test); the Windows window
-        // still marks the item chosen before, so those cases open no list here.
+        // nowhere; a step from an item, or from a text that stands for one, goes on from that item. A number that
+        // stays outside the list opens it on no item.
         Stepped("a year before the list, Down", 2020y / 5 / 5, G(u"1899", u"5", u"5"), Box::SolarYear, Step::KeyDown,
                 G(u"1900", u"5", u"5"), u"1900"),
         Stepped("a year before the list, wheel down", 2020y / 5 / 5, G(u"1899", u"5", u"5"), Box::SolarYear,
                 Step::WheelDown, G(u"1900", u"5", u"5"), u"1900"),
         Stepped("a year before the list, Up", 2020y / 5 / 5, G(u"1899", u"5", u"5"), Box::SolarYear, Step::KeyUp,
-                G(u"1899", u"5", u"5"), std::nullopt),
+                G(u"1899", u"5", u"5"), u""),
         Stepped("a year past the list, Up", 2020y / 5 / 5, G(u"2101", u"5", u"5"), Box::SolarYear, Step::KeyUp,
                 G(u"2100", u"5", u"5"), u"2100"),
         Stepped("a year past the list, wheel up", 2020y / 5 / 5, G(u"2101", u"5", u"5"), Box::SolarYear, Step::WheelUp,
                 G(u"2100", u"5", u"5"), u"2100"),
         Stepped("a year past the list, Down", 2020y / 5 / 5, G(u"2101", u"5", u"5"), Box::SolarYear, Step::KeyDown,
-                G(u"2101", u"5", u"5"), std::nullopt),
+                G(u"2101", u"5", u"5"), u""),
         Stepped("a year past the list after its first year, Up", 1900y / 1 / 15, G(u"2101", u"1", u"15"),
                 Box::SolarYear, Step::KeyUp, G(u"2100", u"1", u"15"), u"2100"),
         Stepped("a year far past the list, Up", 2020y / 5 / 5, G(u"99999999999999999999", u"5", u"5"), Box::SolarYear,
