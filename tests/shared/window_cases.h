@@ -142,10 +142,9 @@ inline WindowCase OpeningList(WindowCase c, Box box, std::u16string_view item) {
 }
 
 // A step by key or wheel in a box, from a window opened on `today` with a group filled in (none where filled's year
-// is empty): what the box's group shows afterwards, and the item its list then opens on.
-// The list's item is left unchecked where it is none, for there the faces may differ: typing one character at a
-// time moves the list through the items the first characters stand for, and a list opened on no item may highlight
-// none or its first.
+// is empty): what the box's group shows afterwards, and the item its list then opens on, the empty text for none
+// where the box's text stands for none (typed one character at a time, "30" passes "3" on the way, which no face
+// marks once the text is "30"); left unchecked where opensOn is nullopt.
 inline WindowCase Stepped(std::string_view name, year_month_day today, Group filled, Box box, Step step, Group after,
                           std::optional<std::u16string_view> opensOn) {
     const bool solar = box == Box::SolarYear || box == Box::SolarMonth || box == Box::SolarDay;
@@ -280,21 +279,20 @@ inline const std::vector<WindowCase>& Cases() {
                     Box::LunarMonth, u"六"),
 
         // A step from a number outside the list goes to the nearest item that way, and from beyond its far end
-        // nowhere; a step from an item, or from a text that stands for one, goes on from that item. Where the number
-        // stays outside the list, the list it opens marks no item in the Qt window (its own test); the Windows window
-        // still marks the item chosen before, so those cases open no list here.
+        // nowhere; a step from an item, or from a text that stands for one, goes on from that item. A number that
+        // stays outside the list opens it on no item.
         Stepped("a year before the list, Down", 2020y / 5 / 5, G(u"1899", u"5", u"5"), Box::SolarYear, Step::KeyDown,
                 G(u"1900", u"5", u"5"), u"1900"),
         Stepped("a year before the list, wheel down", 2020y / 5 / 5, G(u"1899", u"5", u"5"), Box::SolarYear,
                 Step::WheelDown, G(u"1900", u"5", u"5"), u"1900"),
         Stepped("a year before the list, Up", 2020y / 5 / 5, G(u"1899", u"5", u"5"), Box::SolarYear, Step::KeyUp,
-                G(u"1899", u"5", u"5"), std::nullopt),
+                G(u"1899", u"5", u"5"), u""),
         Stepped("a year past the list, Up", 2020y / 5 / 5, G(u"2101", u"5", u"5"), Box::SolarYear, Step::KeyUp,
                 G(u"2100", u"5", u"5"), u"2100"),
         Stepped("a year past the list, wheel up", 2020y / 5 / 5, G(u"2101", u"5", u"5"), Box::SolarYear, Step::WheelUp,
                 G(u"2100", u"5", u"5"), u"2100"),
         Stepped("a year past the list, Down", 2020y / 5 / 5, G(u"2101", u"5", u"5"), Box::SolarYear, Step::KeyDown,
-                G(u"2101", u"5", u"5"), std::nullopt),
+                G(u"2101", u"5", u"5"), u""),
         Stepped("a year past the list after its first year, Up", 1900y / 1 / 15, G(u"2101", u"1", u"15"),
                 Box::SolarYear, Step::KeyUp, G(u"2100", u"1", u"15"), u"2100"),
         Stepped("a year far past the list, Up", 2020y / 5 / 5, G(u"99999999999999999999", u"5", u"5"), Box::SolarYear,
@@ -316,11 +314,11 @@ inline const std::vector<WindowCase>& Cases() {
         AfterSolarToLunar(Stepped("a day of letters on no item, Down", 2014y / 2 / 10, G(u"2014", u"2", u"x"),
                                   Box::SolarDay, Step::KeyDown, G(u"2014", u"2", u"1"), u"1")),
         AfterSolarToLunar(Stepped("a day of letters on no item, Up", 2014y / 2 / 10, G(u"2014", u"2", u"x"),
-                                  Box::SolarDay, Step::KeyUp, G(u"2014", u"2", u"x"), std::nullopt)),
+                                  Box::SolarDay, Step::KeyUp, G(u"2014", u"2", u"x"), u"")),
         Stepped("a day past a short month, Up", 2014y / 2 / 10, G(u"2014", u"2", u"30"), Box::SolarDay, Step::KeyUp,
                 G(u"2014", u"2", u"28"), u"28"),
         Stepped("a day past a short month, wheel down", 2014y / 2 / 10, G(u"2014", u"2", u"30"), Box::SolarDay,
-                Step::WheelDown, G(u"2014", u"2", u"30"), std::nullopt),
+                Step::WheelDown, G(u"2014", u"2", u"30"), u""),
         Stepped("a month 0, Down", 2014y / 2 / 10, G(u"2014", u"0", u"10"), Box::SolarMonth, Step::KeyDown,
                 G(u"2014", u"1", u"10"), u"1"),
         Stepped("a thirteenth month, Up", 2014y / 2 / 10, G(u"2014", u"13", u"10"), Box::SolarMonth, Step::KeyUp,
@@ -336,7 +334,7 @@ inline const std::vector<WindowCase>& Cases() {
         Stepped("the lunar year 2150, Up", 2150y / 6 / 1, {}, Box::LunarYear, Step::KeyUp, G(u"2100", u"腊", u"三十"),
                 u"2100"),
         Stepped("the lunar year 2150, Down", 2150y / 6 / 1, {}, Box::LunarYear, Step::KeyDown,
-                G(u"2150", u"腊", u"三十"), std::nullopt),
+                G(u"2150", u"腊", u"三十"), u""),
     };
     return cases;
 }

@@ -1,5 +1,5 @@
-// The Windows window's lists and text fields: a list opened and closed, typing into an open list, the wheel over an
-// open list, the keys in it, the selection only the focused box shows, and a long paste.
+// The Windows window's lists and text fields: a list opened and closed, the item an open list marks, typing into an
+// open list, the wheel over an open list, the keys in it, the selection only the focused box shows, and a long paste.
 #include "window_harness.h"
 
 namespace {
@@ -37,6 +37,36 @@ std::wstring HighlightedInList(HWND box) {
     SendMessageW(info.hwndList, LB_GETTEXT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(text.data()));
     text.resize(static_cast<std::size_t>(length));
     return text;
+}
+
+// The list opens on the item the box stands for, and on none where its text stands for none: typed key by key,
+// "31" marks the day 3 on the way, and the year typed before or past the list would leave 2014 marked. The text
+// stays as typed, and a text the list has marks its item again.
+TEST(WindowsWindow, AListOpensOnNoItemForATextItLacks) {
+    struct Typed {
+        int box;
+        std::u16string_view text;
+    };
+    for (const Typed typed : {Typed{IDC_Cbl_day, u"31"}, Typed{IDC_Cbl_Year, u"1899"}, Typed{IDC_Cbl_Year, u"2101"},
+                              Typed{IDC_Cbl_Month, u"1x"}, Typed{IDC_Combo2, u"十二月"}}) {
+        SCOPED_TRACE(Narrow(Wide(typed.text)));
+        Window window;
+        window.Open(std::chrono::year{2014} / 4 / 10);  // April: 30 days
+        const HWND box = window.Control(typed.box);
+        window.Type(typed.box, typed.text);
+        window.ShowList(typed.box);
+        ASSERT_TRUE(SendMessageW(box, CB_GETDROPPEDSTATE, 0, 0));
+        EXPECT_EQ(Narrow(HighlightedInList(box)), "");
+        EXPECT_EQ(TextOf(box), Wide(typed.text));
+        window.ShowList(typed.box, false);
+        EXPECT_EQ(TextOf(box), Wide(typed.text));
+
+        const std::u16string second = window.Item(typed.box, 1);
+        window.Type(typed.box, second);
+        window.ShowList(typed.box);
+        EXPECT_EQ(HighlightedInList(box), Wide(second));
+        window.ShowList(typed.box, false);
+    }
 }
 
 // Typing into an open choice-only list goes to the first item the typed characters begin, as Windows' list boxes

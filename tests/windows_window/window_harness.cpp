@@ -34,6 +34,26 @@ bool PumpUntil(HWND dialog, const std::function<bool()>& condition) {
     }
 }
 
+// How long Wine answers where the pointer is from its own idea after a move, before it asks the display.
+constexpr ULONGLONG WinesOwnIdeaMilliseconds = 100;
+
+bool PutPointerInTheCorner() {
+    POINT at{};
+    if (GetCursorPos(&at) && at.x == 0 && at.y == 0) return true;
+    // Wine moves the display's pointer only where its own idea of the pointer's place changes, and a new Wine
+    // server's idea is the corner wherever the pointer is (the middle of a new virtual screen, over the window's
+    // lists): the pointer goes a pixel away first, and each move then reaches the display.
+    SetCursorPos(1, 1);
+    SetCursorPos(0, 0);
+    // Wine answers from its own idea for 100 ms after a move, and from the display after that: the corner counts
+    // once the display reports it.
+    const ULONGLONG moved = GetTickCount64();
+    return PumpUntil(nullptr, [moved] {
+        POINT now{};
+        return GetTickCount64() - moved > WinesOwnIdeaMilliseconds && GetCursorPos(&now) && now.x == 0 && now.y == 0;
+    });
+}
+
 TEXTMETRICW FontMetricsOf(HWND window) {
     return InFontOf(window, [](HDC dc) {
         TEXTMETRICW metrics{};

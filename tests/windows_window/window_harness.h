@@ -51,6 +51,10 @@ inline constexpr DWORD LongWaitMilliseconds = 60000;
 // within the long wait.
 bool PumpUntil(HWND dialog, const std::function<bool()>& condition);
 
+// Puts the pointer in the screen's top left corner, away from every window, and waits until the display itself
+// reports it there; gives whether it came there within the long wait.
+bool PutPointerInTheCorner();
+
 // Measures with a window's device context in the font the window draws its text in: measure(dc) gives the result.
 template <typename Measure>
 auto InFontOf(HWND window, Measure measure) {
@@ -110,7 +114,7 @@ public:
         Close();
         lunar_calendar::FillCalendarTables();
         // The pointer rests away from the window: an opened list would follow it to the item under it.
-        SetCursorPos(0, 0);
+        ASSERT_TRUE(PutPointerInTheCorner()) << "the pointer never came to the screen's corner";
         dialog = converter_dialog::Create(GetModuleHandleW(nullptr), today);
         ASSERT_TRUE(dialog);
         ShowWindow(dialog, SW_SHOW);

@@ -222,7 +222,7 @@ INT_PTR HandleDialogMessage(Dialog& dialog, UINT message, WPARAM wParam, LPARAM 
             return OnRefreshTip(dialog);
         case ListClosedMessage:
         case ListOpenedMessage:
-            return OnListSettled(dialog, reinterpret_cast<HWND>(lParam));
+            return OnListSettled(dialog, reinterpret_cast<HWND>(lParam), message == ListOpenedMessage);
         default:
             return FALSE;
     }

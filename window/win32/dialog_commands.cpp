@@ -146,8 +146,13 @@ INT_PTR OnCommand(Dialog& dialog, int id, int code, HWND control) {
     return TRUE;  // Enter in a box (IDOK) and Escape (IDCANCEL) close nothing
 }
 
-INT_PTR OnListSettled(Dialog& dialog, HWND control) {
-    if (Win32FormBox* box = dialog.BoxOf(control)) FollowShownText(dialog, *box);
+INT_PTR OnListSettled(Dialog& dialog, HWND control, bool opened) {
+    Win32FormBox* box = dialog.BoxOf(control);
+    if (!box) return TRUE;
+    FollowShownText(dialog, *box);
+    // The selection kept on the item chosen before is the list's mark too: where the text names none, the list that
+    // opened on it marks none.
+    if (opened && ListOpen(*box) && dialog.form->ShownItem(*box) < 0) box->MarkNoListItem();
     return TRUE;
 }
 

@@ -17,7 +17,8 @@ inline constexpr UINT ListOpenedMessage = WM_APP + 4;
 // A notification from a button or a box; the answer for the dialog to give.
 INT_PTR OnCommand(Dialog& dialog, int id, int code, HWND control);
 
-// ListClosedMessage or ListOpenedMessage: Windows is done with the box's text, which the form now follows.
-INT_PTR OnListSettled(Dialog& dialog, HWND control);
+// ListClosedMessage or ListOpenedMessage (opened tells which): Windows is done with the box's text, which the form
+// now follows. An open list marks the item the box stands for, and none where it stands for none.
+INT_PTR OnListSettled(Dialog& dialog, HWND control, bool opened);
 
 }  // namespace converter_dialog

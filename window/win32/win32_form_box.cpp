@@ -88,6 +88,11 @@ void Win32FormBox::KeepSelectionOnChosenItem() {
     if (SendMessageW(box_, CB_GETCURSEL, 0, 0) != chosen_) MarkCurrentItem(chosen_);
 }
 
+void Win32FormBox::MarkNoListItem() {
+    // The list's own selection: the box's (CB_SETCURSEL) would empty an editable box's text.
+    if (const HWND list = List()) SendMessageW(list, LB_SETCURSEL, static_cast<WPARAM>(-1), 0);
+}
+
 void Win32FormBox::MarkCurrentItem(int index) {
     if (!editable_) return SelectItem(index);
     // The box's own selection (CB_SETCURSEL) writes the item's text into the box, to be put back and drawn twice: the

@@ -32,6 +32,9 @@ public:
     // After the user's typing, which takes Windows' selection away (or, with the list open, moves it to the first
     // item the text begins): the selection goes back to the item the box stands for, the text and the caret kept.
     void KeepSelectionOnChosenItem();
+    // The open list marks no item, for a text that stands for none ("31" in April): the box goes on standing for
+    // the item chosen before, and its text and caret stay.
+    void MarkNoListItem();
 
     HWND Handle() const { return box_; }
     bool Editable() const { return editable_; }
