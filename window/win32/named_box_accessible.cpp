@@ -3,6 +3,7 @@
 #include <commctrl.h>
 #include <oleacc.h>
 
+#include "system_libraries.h"
 #include "window_subclass.h"
 
 namespace named_box_accessible {
@@ -17,18 +18,12 @@ struct AccessibilityLibraries {
     decltype(&SysAllocStringLen) allocateString = nullptr;
 };
 
-template <typename Function>
-Function Lookup(HMODULE library, const char* name) {
-    if (!library) return nullptr;
-    // Through the generic function type: GetProcAddress gives every function as that.
-    return reinterpret_cast<Function>(reinterpret_cast<void (*)()>(GetProcAddress(library, name)));
-}
+using system_libraries::Lookup;
 
 // The libraries' functions, or none where they cannot be loaded.
 const AccessibilityLibraries* Libraries() {
     static const AccessibilityLibraries libraries = [] {
-        // From the system's folder only: the program may be started from a folder holding other DLLs of that name.
-        const HMODULE oleacc = LoadLibraryExW(L"oleacc.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32),
+        const HMODULE oleacc = system_libraries::Load(L"oleacc.dll"),
                       oleaut32 = LoadLibraryExW(L"oleaut32.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
         AccessibilityLibraries found;
         found.createStandardObject = Lookup<decltype(&CreateStdAccessibleObject)>(oleacc, "CreateStdAccessibleObject");

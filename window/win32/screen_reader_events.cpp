@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "system_libraries.h"
 #include "windows_text.h"
 
 namespace converter_dialog {
@@ -30,16 +31,11 @@ struct Notifications {
     decltype(&SysFreeString) freeString = nullptr;
 };
 
-template <typename Function>
-Function Lookup(HMODULE library, const char* name) {
-    if (!library) return nullptr;
-    // Through the generic function type: GetProcAddress gives every function as that.
-    return reinterpret_cast<Function>(reinterpret_cast<void (*)()>(GetProcAddress(library, name)));
-}
+using system_libraries::Lookup;
 
 const Notifications* NotificationFunctions() {
     static const Notifications functions = [] {
-        const HMODULE automation = LoadLibraryExW(L"uiautomationcore.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32),
+        const HMODULE automation = system_libraries::Load(L"uiautomationcore.dll"),
                       oleaut32 = LoadLibraryExW(L"oleaut32.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
         Notifications found;
         found.hostProvider = Lookup<decltype(found.hostProvider)>(automation, "UiaHostProviderFromHwnd");
