@@ -26,7 +26,7 @@ public:
     std::u16string ShownText() const override { return shown_; }
     void ShowText(std::u16string_view text) override {
         if (!editable_) current_ = FindItem(text);
-        shown_ = text;
+        Show(text);
     }
     int ItemCount() const override { return static_cast<int>(items_.size()); }
     std::u16string ItemText(int index) const override { return items_.at(static_cast<std::size_t>(index)); }
@@ -37,18 +37,25 @@ public:
     int CurrentIndex() const override { return current_; }
     void SelectItem(int index) override {
         current_ = index;
-        shown_ = ItemText(index);
+        Show(ItemText(index));
     }
     void MarkCurrentItem(int index) override { current_ = index; }
     void ReplaceItems(const std::vector<std::u16string>& items) override {
         items_ = items;
         current_ = -1;
-        if (!editable_) shown_.clear();
+        if (!editable_) Show(u"");
     }
 
     const std::vector<std::u16string>& Items() const { return items_; }
+    // Every text the box came to show, in turn: each is drawn in a window.
+    std::vector<std::u16string> shownInTurn;
 
 private:
+    void Show(std::u16string_view text) {
+        if (text != shown_) shownInTurn.emplace_back(text);
+        shown_ = text;
+    }
+
     bool editable_;
     std::vector<std::u16string> items_;
     int current_ = -1;
@@ -197,6 +204,21 @@ TEST(ConverterForm, ARefusedLeapMonthIsRefusedAgain) {
     window.PressLunarToSolar();
     EXPECT_EQ(window.messages.size(), 2U);
     EXPECT_EQ(window.Lunar(), (Group{u"2033", u"闰冬", u"廿九"}));
+}
+
+// A lunar month's choice and a lunar-to-solar press keep the day chosen, and the day box shows nothing else on the
+// way: a day shown for a moment is drawn for a moment.
+TEST(ConverterForm, TheLunarDayStaysShownWhileItsListIsRefilled) {
+    MemoryWindow window;
+    window.Open(std::chrono::year{2026} / 12 / 22);
+    window.FillLunar({u"2014", u"闰九", u"十五"});
+    window.lunarDay.shownInTurn.clear();
+    window.Choose(window.lunarMonth, u"三");
+    window.PressLunarToSolar();
+    window.Choose(window.lunarMonth, u"腊");
+    EXPECT_EQ(window.lunarDay.ShownText(), u"十五");
+    EXPECT_EQ(window.lunarDay.CurrentIndex(), 14);
+    EXPECT_EQ(window.lunarDay.shownInTurn, std::vector<std::u16string>{});
 }
 
 }  // namespace

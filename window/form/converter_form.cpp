@@ -249,7 +249,11 @@ void ConverterForm::RefillLunarDayList() {
     const std::u16string chosenDay = chosen < 0 ? std::u16string() : dayBox.ItemText(chosen);
     // Nothing but this fills the list, so it mostly holds the names already; re-adding them is wasted work.
     if (!HoldsExactly(dayBox, LunarDayNameList())) dayBox.ReplaceItems(LunarDayNameList());
-    dayBox.SelectItem(dayBox.ItemCount() - 1);  // the last name added, "三十", is the one selected
+    // The day chosen before is shown again straight away where the list holds it: selected after "三十", the box
+    // would be drawn twice at every month's choice and every lunar-to-solar press.
+    if (chosenDay.empty() || dayBox.FindItem(chosenDay) < 0) {
+        dayBox.SelectItem(dayBox.ItemCount() - 1);  // the last name added, "三十", is the one selected
+    }
     if (!chosenDay.empty()) dayBox.ShowText(chosenDay);
 }
 
