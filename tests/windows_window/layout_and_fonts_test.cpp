@@ -2,6 +2,7 @@
 // of their fields and the groups' bold captions.
 #include <cstdlib>
 
+#include "design_controls.h"
 #include "dialog_fonts.h"
 #include "layout_file.h"
 #include "window_harness.h"
@@ -107,6 +108,24 @@ TEST(WindowsWindow, ScalesWithTheMonitorsDpi) {
     EXPECT_EQ(font.lfHeight, -MulDiv(90, dpi, 720));
     if (const char* expected = std::getenv("LUNAR_EXPECTED_DPI")) {
         EXPECT_EQ(dpi, std::atoi(expected));
+    }
+}
+
+// Each box gives its closed list a height of whole items, and the list keeps it: given any other, a list cuts itself
+// down to whole items, a second move of a window of its own at each placing of its box.
+TEST(WindowsWindow, ListsKeepTheHeightTheirBoxesGiveThem) {
+    Window window;
+    window.Open(std::chrono::year{2014} / 10 / 24);
+    for (const auto& [id, name] : converter_dialog::BoxControls) {
+        const HWND box = window.Control(id);
+        COMBOBOXINFO info{};
+        info.cbSize = sizeof(info);
+        ASSERT_TRUE(GetComboBoxInfo(box, &info) && info.hwndList) << id;
+        RECT given{}, list{};
+        SendMessageW(box, CB_GETDROPPEDCONTROLRECT, 0, reinterpret_cast<LPARAM>(&given));
+        GetWindowRect(info.hwndList, &list);
+        EXPECT_GT(list.bottom - list.top, SendMessageW(box, CB_GETITEMHEIGHT, 0, 0)) << id;
+        EXPECT_EQ(list.bottom - list.top, given.bottom - given.top) << id;
     }
 }
 

@@ -84,6 +84,26 @@ int LackingWidth(HWND box, int width, std::u16string_view widestText, HFONT font
     return std::max(0, needed - fieldWidth);
 }
 
+// A box's list shows whole items: given a height that holds no whole number of them, it cuts itself down to the
+// items it holds whole, with a second move of its own. The list is a window of its own on the screen under Wine,
+// and each of its moves costs about 0.8 ms there; the box places its list again at each change of its font, size
+// or field. Gives the height the list would cut itself down to, so that each placing moves it once.
+int WholeItemsHeight(HWND box, int listHeight) {
+    COMBOBOXINFO info{};
+    info.cbSize = sizeof(info);
+    if (!GetComboBoxInfo(box, &info) || !info.hwndList) return listHeight;
+    const auto itemHeight = static_cast<int>(SendMessageW(box, CB_GETITEMHEIGHT, 0, 0));
+    // The list's border from its style: a list made without room has no client area to tell it by.
+    RECT border{};
+    AdjustWindowRectExForDpi(&border, static_cast<DWORD>(GetWindowLongPtrW(info.hwndList, GWL_STYLE)), FALSE,
+                             static_cast<DWORD>(GetWindowLongPtrW(info.hwndList, GWL_EXSTYLE)),
+                             GetDpiForWindow(info.hwndList));
+    const int borderHeight = border.bottom - border.top;
+    const int room = listHeight - borderHeight;
+    if (itemHeight <= 0 || room <= itemHeight) return listHeight;  // as the list leaves it
+    return borderHeight + room / itemHeight * itemHeight;
+}
+
 }  // namespace
 
 int FieldHeight(UINT dpi) {
@@ -111,8 +131,14 @@ void Layout(Dialog& dialog, UINT dpi, WindowPlace place) {
         if (box) {
             SendMessageW(control, CB_SETITEMHEIGHT, 0, ListItemHeight(dpi));
             SendMessageW(control, CB_SETMINVISIBLE, window_design::VisibleListItems, 0);
-            // A combo box's height is its field's and its dropped list's together.
-            height = FieldHeight(dpi) + window_design::VisibleListItems * ListItemHeight(dpi) + Scaled(2, dpi);
+            // A combo box's height is its field's and its dropped list's together: the list gets what the design's
+            // height leaves beside the field as the box has it now, in whole items.
+            RECT field{};
+            GetWindowRect(control, &field);
+            const int fieldNow = field.bottom - field.top;
+            const int designed =
+                FieldHeight(dpi) + window_design::VisibleListItems * ListItemHeight(dpi) + Scaled(2, dpi);
+            height = fieldNow + WholeItemsHeight(control, designed - fieldNow);
             width += LackingWidth(control, width, box->widestText, fonts.song, dpi);
         }
         SetWindowPos(control, nullptr, Scaled(place.left, dpi), Scaled(place.top, dpi), width, height,
