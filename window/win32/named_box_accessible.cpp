@@ -24,7 +24,7 @@ using system_libraries::Lookup;
 const AccessibilityLibraries* Libraries() {
     static const AccessibilityLibraries libraries = [] {
         const HMODULE oleacc = system_libraries::Load(L"oleacc.dll"),
-                      oleaut32 = LoadLibraryExW(L"oleaut32.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
+                      oleaut32 = system_libraries::Load(L"oleaut32.dll");
         AccessibilityLibraries found;
         found.createStandardObject = Lookup<decltype(&CreateStdAccessibleObject)>(oleacc, "CreateStdAccessibleObject");
         found.resultFromObject = Lookup<decltype(&LresultFromObject)>(oleacc, "LresultFromObject");

@@ -36,7 +36,7 @@ using system_libraries::Lookup;
 const Notifications* NotificationFunctions() {
     static const Notifications functions = [] {
         const HMODULE automation = system_libraries::Load(L"uiautomationcore.dll"),
-                      oleaut32 = LoadLibraryExW(L"oleaut32.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
+                      oleaut32 = system_libraries::Load(L"oleaut32.dll");
         Notifications found;
         found.hostProvider = Lookup<decltype(found.hostProvider)>(automation, "UiaHostProviderFromHwnd");
         found.raise = Lookup<decltype(found.raise)>(automation, "UiaRaiseNotificationEvent");
